@@ -1,0 +1,155 @@
+#include "time_value.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The leading number of a text, split into its parts, before any conversion.
+struct NumberText {
+    bool found = false;       // at least one mantissa digit
+    bool negative = false;
+    std::string int_digits;
+    std::string frac_digits;
+    long long exponent = 0;   // saturated: far beyond any double's range already
+    std::size_t end = 0;      // index just past the number
+};
+
+NumberText scan_number(std::string_view text)
+{
+    NumberText n;
+    std::size_t i = 0;
+    while (i < text.size() && is_blank(text[i]))
+        ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        n.negative = text[i] == '-';
+        ++i;
+    }
+    while (i < text.size() && is_digit(text[i]))
+        n.int_digits += text[i++];
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && is_digit(text[i]))
+            n.frac_digits += text[i++];
+    }
+    n.found = !n.int_digits.empty() || !n.frac_digits.empty();
+    if (!n.found)
+        return n;
+    n.end = i;
+    // The exponent counts only when digits follow it: "1e" and "1e+" read as 1.
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        bool exp_negative = false;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+            exp_negative = text[j] == '-';
+            ++j;
+        }
+        if (j < text.size() && is_digit(text[j])) {
+            long long e = 0;
+            while (j < text.size() && is_digit(text[j])) {
+                if (e < 1'000'000'000)
+                    e = e * 10 + (text[j] - '0');
+                ++j;
+            }
+            n.exponent = exp_negative ? -e : e;
+            n.end = j;
+        }
+    }
+    return n;
+}
+
+double to_double(const NumberText& n)
+{
+    // Drop leading zeros so that a long run of them cannot push the mantissa out of range.
+    std::string digits = n.int_digits + n.frac_digits;
+    long long exponent = n.exponent - static_cast<long long>(n.frac_digits.size());
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return 0.0;
+    digits.erase(0, first);
+
+    const std::string clean = digits + "e" + std::to_string(exponent);
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        // Decimal exponent of the first significant digit tells overflow from underflow.
+        const long long magnitude = exponent + static_cast<long long>(digits.size()) - 1;
+        value = magnitude > 0 ? std::numeric_limits<double>::max() : 0.0;
+    }
+    return n.negative ? -value : value;
+}
+
+}  // namespace
+
+double read_time_value(std::string_view text)
+{
+    const NumberText n = scan_number(text);
+    if (!n.found)
+        return 0.0;
+    const double value = to_double(n);
+    return value == 0.0 ? 0.0 : value;  // no negative zero
+}
+
+bool read_whole_number_text(std::string_view text, double& value)
+{
+    const NumberText n = scan_number(text);
+    if (!n.found)
+        return false;
+    for (std::size_t i = n.end; i < text.size(); ++i) {
+        if (!is_blank(text[i]))
+            return false;
+    }
+    value = to_double(n);
+    return true;
+}
+
+std::string time_value_text(double value)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return "0";
+    if (value == std::trunc(value) && std::fabs(value) < 1e15)
+        return std::to_string(static_cast<long long>(value));
+
+    // 15 significant digits: d.dddddddddddddde±x, rounded by to_chars, not by the locale.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::scientific, 14);
+    const std::string sci(buffer, result.ptr);
+    const bool negative = sci.front() == '-';
+    const std::size_t e_pos = sci.find('e');
+    std::string digits;
+    for (std::size_t i = negative ? 1 : 0; i < e_pos; ++i) {
+        if (is_digit(sci[i]))
+            digits += sci[i];
+    }
+    const int exponent = std::atoi(sci.c_str() + e_pos + 1);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    std::string text = negative ? "-" : "";
+    if (exponent >= 15 || exponent < -5) {
+        text += digits.substr(0, 1);
+        if (digits.size() > 1)
+            text += "." + digits.substr(1);
+        text += exponent < 0 ? "E-" : "E+";
+        text += std::to_string(std::abs(exponent));
+    } else if (exponent < 0) {
+        text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else {
+        const auto int_len = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= int_len) {
+            text += digits + std::string(int_len - digits.size(), '0');
+        } else {
+            text += digits.substr(0, int_len) + "." + digits.substr(int_len);
+        }
+    }
+    return text;
+}

@@ -1,0 +1,1 @@
+void ui_placeholder() {}
