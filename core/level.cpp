@@ -64,7 +64,7 @@ Level::Outcome Level::countdown_tick()
         }
         return Outcome::time_out;
     }
-    time_left_ -= 1;
+    time_left_ = subtract_seconds(time_left_, 1);
     show_time();
     return Outcome::none;
 }
@@ -85,7 +85,7 @@ void Level::picture_miss()
 {
     if (!timer1_enabled_)
         return;
-    time_left_ -= penalty_seconds;
+    time_left_ = subtract_seconds(time_left_, penalty_seconds);
     show_time();
 }
 

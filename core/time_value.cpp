@@ -1,5 +1,6 @@
 #include "time_value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -109,6 +110,25 @@ bool read_whole_number_text(std::string_view text, double& value)
     }
     value = to_double(n);
     return true;
+}
+
+double subtract_seconds(double time, double seconds)
+{
+    const double result = time - seconds;
+    const double scale = std::max(std::fabs(time), std::fabs(seconds));
+    if (result == 0.0 || scale == 0.0 || !std::isfinite(result))
+        return result == 0.0 ? 0.0 : result;
+    const int decimals = 14 - static_cast<int>(std::floor(std::log10(scale)));
+    if (decimals <= 0 || decimals > 300)
+        return result;
+    char buffer[400];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, result,
+                                       std::chars_format::fixed, decimals);
+    if (written.ec != std::errc())
+        return result;
+    double rounded = result;
+    std::from_chars(buffer, written.ptr, rounded);
+    return rounded == 0.0 ? 0.0 : rounded;
 }
 
 std::string time_value_text(double value)

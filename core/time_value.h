@@ -17,6 +17,11 @@ double read_time_value(std::string_view text);
 // number; `value` is set then.
 bool read_whole_number_text(std::string_view text, double& value);
 
+// `time` minus a whole number of seconds, rounded to 15 significant digits at the scale of
+// the operands, as decimal arithmetic would give it: a custom 10.1 counts down as 9.1, 8.1,
+// ... 0.1 and not as 0.0999999999999996, the binary representation error of 10.1.
+double subtract_seconds(double time, double seconds);
+
 // Writes a finite value: whole values below 10^15 as plain whole numbers; others rounded to
 // 15 significant digits without trailing zeros, in plain decimal notation from 10^-5 up to
 // 10^15 and in E notation ("1.5E+20", "1E-7") beyond, where plain text would run to
