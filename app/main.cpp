@@ -1,11 +1,18 @@
+#include "dialogs.h"
+#include "game.h"
+#include "game_font.h"
+
 #include <QApplication>
-#include <QLabel>
-#include <QPixmap>
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QLabel l;
-    l.setPixmap(QPixmap(":/pictures/level1_left.jpg"));
-    l.show();
+    // Windows are hidden, not closed, as the game moves on; only the game ends the program.
+    app.setQuitOnLastWindowClosed(false);
+    install_game_fonts();
+
+    ModalDialogs dialogs;
+    Game game(dialogs);
+    game.open();
     return app.exec();
 }

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the game on Debian 12 and either starts it or runs every test.
+#   ./quickstart.sh play   install what is missing, build, start the game (needs an X display)
+#   ./quickstart.sh test   install what is missing, build, run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+mode=${1:-}
+case "$mode" in
+    play|test) ;;
+    *) echo "usage: $0 play|test" >&2; exit 2 ;;
+esac
+
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev)
+if [ "$mode" = test ]; then
+    # googletest for the core; a German locale proves the number rules ignore the locale;
+    # the CJK fonts let the picture and font tools run; clang for the sanitizer and fuzz builds.
+    packages+=(libgtest-dev locales fonts-noto-cjk fonttools clang libclang-rt-14-dev)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [ "$mode" = test ] && ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "note: no German locale; its test is skipped"
+fi
+
+build=build
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build"
+
+if [ "$mode" = play ]; then
+    exec "$build/app/spot_the_difference"
+fi
+ctest --test-dir "$build" --output-on-failure

@@ -1,0 +1,34 @@
+#include "dialogs.h"
+
+#include "program_texts.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+void ModalDialogs::message(QWidget* parent, const QString& text)
+{
+    QMessageBox box(parent);
+    box.setObjectName("message_box");
+    box.setWindowTitle(QString::fromUtf8(program_text::title));
+    box.setIcon(QMessageBox::NoIcon);
+    box.setText(text);
+    box.addButton(QString::fromUtf8(program_text::ok), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+QString ModalDialogs::prompt(QWidget* parent, const QString& text, const QString& title, bool secret)
+{
+    QInputDialog dialog(parent);
+    dialog.setObjectName(secret ? "password_prompt" : "text_prompt");
+    dialog.setWindowTitle(title.isEmpty() ? QString::fromUtf8(program_text::title) : title);
+    dialog.setLabelText(text);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
+    dialog.setOkButtonText(QString::fromUtf8(program_text::ok));
+    dialog.setCancelButtonText(QString::fromUtf8(program_text::cancel));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.textValue();
+}

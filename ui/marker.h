@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// The circle around a found difference: a 2 px outline, the largest circle centred in its
+// rectangle, drawn inside it. It takes no clicks; they fall through to what lies beneath.
+class Marker : public QWidget {
+    Q_OBJECT
+public:
+    Marker(QWidget* parent, int border_width);
+    void set_colour(const QColor& colour);
+    QColor colour() const { return colour_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor colour_;
+    int border_width_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "click_area.h"
+
+#include <QPixmap>
+
+// A framed box that shows its picture unscaled from the top-left of its inner area and
+// reports clicks anywhere on it. Its hot-spots and markers are children of inner(), placed
+// in the picture's own coordinates and clipped to the inner area.
+class PictureBox : public ClickArea {
+    Q_OBJECT
+public:
+    static constexpr int border = 2;
+
+    PictureBox(QWidget* parent, const QPixmap& picture);
+    QWidget* inner() const { return inner_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* inner_;
+};
