@@ -1,0 +1,92 @@
+// Paints the six level pictures and the two screen pictures and writes them as JPEG files.
+#include "level_catalogue.h"
+#include "pictures/picture_kit.h"
+#include "pictures/scenes.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageWriter>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Qt's JPEG writer always subsamples chroma 4:2:0; a high quality keeps block noise small.
+constexpr int jpeg_quality = 95;
+
+bool write_jpeg(const QImage& image, const QDir& folder, const QString& name)
+{
+    QImageWriter writer(folder.filePath(name), "jpeg");
+    writer.setQuality(jpeg_quality);
+    writer.setOptimizedWrite(true);
+    if (!writer.write(image.convertToFormat(QImage::Format_RGB888))) {
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(writer.fileName()),
+                     qPrintable(writer.errorString()));
+        return false;
+    }
+    return true;
+}
+
+// Common scene once; each side is a copy with every difference painted inside that side's
+// hot-spot only, so the two sides are identical everywhere else by construction.
+std::array<QImage, 2> level_pictures(const pictures::LevelScene& scene)
+{
+    QImage common(picture_width_px, picture_height_px, QImage::Format_RGB32);
+    common.fill(Qt::white);
+    {
+        QPainter p(&common);
+        p.setRenderHint(QPainter::Antialiasing);
+        scene.paint_common(p, scene.level);
+    }
+    std::array<QImage, 2> sides{common.copy(), common.copy()};
+    const LevelRecord& record = level(scene.level);
+    for (int side : {left_picture, right_picture}) {
+        QPainter p(&sides[static_cast<std::size_t>(side)]);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (int k = 1; k <= record.difference_count(); ++k) {
+            const QRect hot = pictures::pixels(record.difference(k).hot_spot[static_cast<std::size_t>(side)]);
+            p.save();
+            p.setClipRect(hot);
+            scene.paint_difference(p, k, side, hot);
+            p.restore();
+        }
+    }
+    return sides;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_pictures OUTPUT_FOLDER\n");
+        return EXIT_FAILURE;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.exists()) {
+        std::fprintf(stderr, "no such folder: %s\n", argv[1]);
+        return EXIT_FAILURE;
+    }
+
+    using namespace pictures;
+    const std::array<LevelScene, level_count> scenes{{
+        {1, paint_meadow, paint_meadow_difference},
+        {2, paint_beach, paint_beach_difference},
+        {3, paint_room, paint_room_difference},
+    }};
+    bool ok = true;
+    for (const LevelScene& scene : scenes) {
+        const auto sides = level_pictures(scene);
+        const LevelRecord& record = level(scene.level);
+        ok &= write_jpeg(sides[left_picture], folder, QString::fromUtf8(record.left_picture));
+        ok &= write_jpeg(sides[right_picture], folder, QString::fromUtf8(record.right_picture));
+    }
+    ok &= write_jpeg(game_over_picture(), folder, QStringLiteral("game_over.jpg"));
+    ok &= write_jpeg(victory_picture(), folder, QStringLiteral("game_end.jpg"));
+    return ok ? EXIT_SUCCESS : EXIT_FAILURE;
+}

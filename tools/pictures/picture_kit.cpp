@@ -1,0 +1,166 @@
+// Stock shapes and helpers shared by every picture.
+#include "pictures/picture_kit.h"
+
+#include "level_catalogue.h"
+
+#include <QFontDatabase>
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include <cmath>
+#include <numbers>
+
+namespace pictures {
+
+QRect pixels(const Rect& twips)
+{
+    return {twips.left / twips_per_pixel, twips.top / twips_per_pixel,
+            twips.width / twips_per_pixel, twips.height / twips_per_pixel};
+}
+
+QList<QRect> hot_spots(int level_number)
+{
+    QList<QRect> areas;
+    for (const Difference& d : level(level_number).differences) {
+        areas.append(pixels(d.hot_spot[left_picture]));
+        areas.append(pixels(d.hot_spot[right_picture]));
+    }
+    return areas;
+}
+
+bool near_any(QPointF centre, double radius, const QList<QRect>& areas, double margin)
+{
+    const double r = radius + margin;
+    const QRectF box(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+    for (const QRect& area : areas) {
+        if (box.intersects(QRectF(area)))
+            return true;
+    }
+    return false;
+}
+
+QColor shade(const QColor& colour, int percent)
+{
+    return percent < 100 ? colour.darker(10000 / percent) : colour.lighter(percent);
+}
+
+void cloud(QPainter& p, QPointF centre, double width, double height, const QColor& colour)
+{
+    // Overlapping puffs, lit from above: one path so the outline stays clean.
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    const double w = width, h = height;
+    const double x0 = centre.x() - w / 2, base = centre.y() + h / 2;
+    path.addRoundedRect(QRectF(x0, base - h * 0.45, w, h * 0.45), h * 0.22, h * 0.22);
+    path.addEllipse(QRectF(x0 + w * 0.08, base - h * 0.75, w * 0.34, h * 0.6));
+    path.addEllipse(QRectF(x0 + w * 0.30, base - h, w * 0.40, h * 0.85));
+    path.addEllipse(QRectF(x0 + w * 0.58, base - h * 0.8, w * 0.32, h * 0.65));
+    path = path.simplified();
+    QLinearGradient fill(0, base - h, 0, base);
+    fill.setColorAt(0, colour);
+    fill.setColorAt(1, shade(colour, 88));
+    p.setPen(QPen(shade(colour, 80), 1.0));
+    p.setBrush(fill);
+    p.drawPath(path);
+}
+
+void flower(QPainter& p, QPointF centre, double radius, const QColor& petals, const QColor& heart,
+            int petal_count)
+{
+    p.save();
+    p.translate(centre);
+    p.setPen(QPen(shade(petals, 70), 0.8));
+    for (int i = 0; i < petal_count; ++i) {
+        p.save();
+        p.rotate(360.0 * i / petal_count);
+        QRadialGradient g(QPointF(0, -radius * 0.55), radius * 0.6);
+        g.setColorAt(0, shade(petals, 130));
+        g.setColorAt(1, petals);
+        p.setBrush(g);
+        p.drawEllipse(QRectF(-radius * 0.33, -radius, radius * 0.66, radius * 0.95));
+        p.restore();
+    }
+    QRadialGradient h(QPointF(-radius * 0.1, -radius * 0.1), radius * 0.4);
+    h.setColorAt(0, shade(heart, 140));
+    h.setColorAt(1, heart);
+    p.setBrush(h);
+    p.setPen(QPen(shade(heart, 70), 0.8));
+    p.drawEllipse(QPointF(0, 0), radius * 0.32, radius * 0.32);
+    p.restore();
+}
+
+void tulip(QPainter& p, QPointF centre, double radius, const QColor& colour)
+{
+    p.save();
+    p.translate(centre);
+    QPainterPath cup;
+    cup.moveTo(-radius * 0.8, -radius * 0.7);
+    cup.lineTo(-radius * 0.35, -radius * 0.2);
+    cup.lineTo(0, -radius);
+    cup.lineTo(radius * 0.35, -radius * 0.2);
+    cup.lineTo(radius * 0.8, -radius * 0.7);
+    cup.cubicTo(radius * 0.9, radius * 0.5, radius * 0.4, radius * 0.9, 0, radius * 0.9);
+    cup.cubicTo(-radius * 0.4, radius * 0.9, -radius * 0.9, radius * 0.5, -radius * 0.8, -radius * 0.7);
+    QLinearGradient g(-radius, 0, radius, 0);
+    g.setColorAt(0, shade(colour, 125));
+    g.setColorAt(1, shade(colour, 80));
+    p.setBrush(g);
+    p.setPen(QPen(shade(colour, 60), 1.0));
+    p.drawPath(cup);
+    p.restore();
+}
+
+void grass_tuft(QPainter& p, QPointF base, double height, const QColor& colour)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    for (int i = -2; i <= 2; ++i) {
+        QPainterPath blade;
+        blade.moveTo(base + QPointF(i * 1.6 - 1.2, 0));
+        blade.quadTo(base + QPointF(i * 2.0, -height * 0.6),
+                     base + QPointF(i * 3.2, -height * (1.0 - std::abs(i) * 0.15)));
+        blade.quadTo(base + QPointF(i * 1.4, -height * 0.5), base + QPointF(i * 1.6 + 1.2, 0));
+        p.drawPath(blade);
+    }
+    p.restore();
+}
+
+void shaded_ball(QPainter& p, QPointF centre, double radius, const QColor& colour)
+{
+    QRadialGradient g(centre + QPointF(-radius * 0.35, -radius * 0.4), radius * 1.3);
+    g.setColorAt(0, shade(colour, 170));
+    g.setColorAt(0.45, colour);
+    g.setColorAt(1, shade(colour, 60));
+    p.setBrush(g);
+    p.setPen(QPen(shade(colour, 50), 1.0));
+    p.drawEllipse(centre, radius, radius);
+}
+
+QFont chinese_font(int pixel_size, bool bold, bool serif)
+{
+    QFont font(serif ? QStringLiteral("Noto Serif CJK TC") : QStringLiteral("Noto Sans CJK TC"));
+    font.setPixelSize(pixel_size);
+    font.setWeight(bold ? QFont::Black : QFont::Normal);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+QPainterPath text_fitted(const QString& text, const QFont& font, const QRectF& target)
+{
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    return fit_path(path, target);
+}
+
+QPainterPath fit_path(const QPainterPath& path, const QRectF& target)
+{
+    const QRectF ink = path.boundingRect();
+    QTransform fit;
+    fit.translate(target.left(), target.top());
+    fit.scale(target.width() / ink.width(), target.height() / ink.height());
+    fit.translate(-ink.left(), -ink.top());
+    return fit.map(path);
+}
+
+}  // namespace pictures

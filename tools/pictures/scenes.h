@@ -1,0 +1,32 @@
+#pragma once
+
+// The pictures the tool paints. A level scene paints its common picture once and then each
+// difference once per side; the caller clips every difference to that side's hot-spot.
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+namespace pictures {
+
+struct LevelScene {
+    int level;
+    void (*paint_common)(QPainter& p, int level);
+    // side: left_picture or right_picture; hot: that side's hot-spot in pixels.
+    void (*paint_difference)(QPainter& p, int k, int side, const QRect& hot);
+};
+
+void paint_meadow(QPainter& p, int level);
+void paint_meadow_difference(QPainter& p, int k, int side, const QRect& hot);
+void paint_beach(QPainter& p, int level);
+void paint_beach_difference(QPainter& p, int k, int side, const QRect& hot);
+void paint_room(QPainter& p, int level);
+void paint_room_difference(QPainter& p, int k, int side, const QRect& hot);
+
+QImage game_over_picture();
+QImage victory_picture();
+
+inline constexpr int screen_picture_width = 626;
+inline constexpr int screen_picture_height = 604;
+
+}  // namespace pictures
