@@ -44,6 +44,8 @@ LevelWindow::LevelWindow(int level_number, Dialogs& dialogs, QWidget* parent)
 
     build_widgets();
     set_tab_order();
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
 
     // Both timers are created enabled at 1000 ms; the load routine (already run by the Level)
     // stops Timer1 and sets Timer2 to 500 ms before either ticks.
@@ -186,8 +188,11 @@ void LevelWindow::set_tab_order()
 void LevelWindow::show_state()
 {
     command1_->setVisible(level_.command1_shown());
-    if (next_game_cmd_ != nullptr)
+    if (next_game_cmd_ != nullptr) {
         next_game_cmd_->setEnabled(level_.next_game_cmd_enabled());
+        // A disabled button is background: its clicks and double-clicks reach the window.
+        next_game_cmd_->setAttribute(Qt::WA_TransparentForMouseEvents, !level_.next_game_cmd_enabled());
+    }
     set_game_time_->setVisible(level_.set_game_time_shown());
     game_time_sec_->setText(QString::fromStdString(level_.game_time_sec_text()));
     QPalette palette = game_time_sec_->palette();
@@ -262,12 +267,26 @@ void LevelWindow::on_set_game_time()
     show_state();
 }
 
+bool LevelWindow::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        last_press_on_background_ = false;
+    return false;
+}
+
+void LevelWindow::mousePressEvent(QMouseEvent* event)
+{
+    last_press_on_background_ = true;
+    event->accept();
+}
+
 void LevelWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // Only the window's own background gets here: pictures, labels and enabled buttons keep
-    // their double-clicks; hidden widgets and disabled buttons let them through.
+    // their double-clicks; hidden widgets and disabled buttons let them through. Qt turns the
+    // second press of a double-click into this event, so the last press was the first click.
     event->accept();
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton || !last_press_on_background_)
         return;
     const QString entry = dialogs_.prompt(this, QString::fromUtf8(program_text::password_prompt),
                                           QString::fromUtf8(program_text::password_title), true);

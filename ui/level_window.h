@@ -37,6 +37,8 @@ Q_SIGNALS:
     void end_requested();         // exit_cmd, or the window closed through its frame
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -49,6 +51,10 @@ private:
     void on_countdown_tick();
     void on_blink_tick();
     void on_set_game_time();
+
+    // Whether the last press in this window landed on the background: a double-click counts
+    // only if its first click did too, not one whose first click hid the start button.
+    bool last_press_on_background_ = false;
 
     Level level_;
     Dialogs& dialogs_;

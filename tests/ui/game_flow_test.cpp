@@ -1,0 +1,225 @@
+#include "game_driver.h"
+#include "game_end_window.h"
+#include "game_over_window.h"
+#include "level_window.h"
+#include "marker.h"
+#include "start_window.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace driver;
+
+// Plays whole games on the real windows: every move, the endings, and what each move leaves
+// behind.
+class GameFlowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<Game> game_;
+
+    void expect_one_window(QWidget& which)
+    {
+        QCOMPARE(visible_window_count(*game_), 1);
+        QVERIFY2(which.isVisible(), qPrintable(which.objectName()));
+    }
+
+    void expect_starting_state(LevelWindow& window)
+    {
+        const Level& level = window.level();
+        QVERIFY(window.findChild<QWidget*>("Command1")->isVisibleTo(&window));
+        QVERIFY(!window.timer1().isActive());
+        QCOMPARE(level.diffs_left(), level.record().difference_count());
+        QCOMPARE(level.found_count(), 0);
+        QCOMPARE(window.findChild<QLabel*>("game_msg")->text(), QString());
+        for (int k = 1; k <= level.record().difference_count(); ++k) {
+            for (int side : {0, 1}) {
+                QVERIFY(!window.findChild<QWidget*>(QStringLiteral("Shape%1_%2").arg(k).arg(side))->isVisibleTo(&window));
+                QVERIFY(window.findChild<QWidget*>(QStringLiteral("Label%1_%2").arg(k).arg(side))->isVisibleTo(&window));
+            }
+        }
+    }
+
+    void play_level(int number)
+    {
+        LevelWindow& window = game_->level(number);
+        click_widget(window, "Command1");
+        QVERIFY(window.timer1().isActive());
+        const int count = window.level().record().difference_count();
+        for (int k = 1; k <= count; ++k)
+            click(window, hot_spot_centre(window, k, k % 2));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        dialogs_ = std::make_unique<ScriptedDialogs>();
+        game_ = std::make_unique<Game>(*dialogs_);
+        game_->open();
+        QVERIFY(QTest::qWaitForWindowExposed(&game_->start()));
+    }
+
+    void cleanup()
+    {
+        game_.reset();
+        dialogs_.reset();
+    }
+
+    // Catches a broken move or a hot-spot out of place anywhere between title and victory.
+    void happy_path_from_title_to_victory()
+    {
+        QSignalSpy ended(game_.get(), &Game::program_ended);
+        expect_one_window(game_->start());
+        click_widget(game_->start(), "Command1");
+        expect_one_window(game_->level(1));
+
+        for (int n : {1, 2}) {
+            LevelWindow& window = game_->level(n);
+            play_level(n);
+            QCOMPARE(window.findChild<QLabel*>("game_msg")->text(), QStringLiteral("恭喜遊戲過關"));
+            QVERIFY(!window.timer1().isActive());
+            auto* next = window.findChild<QPushButton*>("next_game_cmd");
+            QVERIFY(next->isEnabled());
+            click_widget(window, "next_game_cmd");
+            expect_one_window(game_->level(n + 1));
+            expect_starting_state(window);
+        }
+
+        play_level(3);
+        expect_one_window(game_->game_end());
+        expect_starting_state(game_->level(3));
+        QCOMPARE(ended.count(), 0);
+        click(game_->game_end(), QPoint(300, 300));
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(visible_window_count(*game_), 0);
+        QVERIFY(dialogs_->asked.empty());
+    }
+
+    // Catches a time-out that skips the green reveal, the box, or the reset of the level.
+    void time_out_on_level_one_reveals_and_returns_to_start()
+    {
+        click_widget(game_->start(), "Command1");
+        LevelWindow& window = game_->level(1);
+        click_widget(window, "Command1");
+        click(window, hot_spot_centre(window, 2, 0));
+
+        QImage left_grab;
+        bool level_visible_under_box = false;
+        dialogs_->while_open = [&](QWidget* parent) {
+            level_visible_under_box = parent == &window && window.isVisible();
+            left_grab = window.findChild<QWidget*>("Picture1")->grab().toImage();
+        };
+        for (int t = 0; t < 100; ++t)
+            tick(window.timer1());
+        QCOMPARE(dialogs_->asked.size(), std::size_t{0});
+        QCOMPARE(window.findChild<QLabel*>("game_time_sec")->text(), QStringLiteral("0"));
+        tick(window.timer1());
+
+        QCOMPARE(dialogs_->asked.size(), std::size_t{1});
+        QCOMPARE(dialogs_->asked[0].text, QStringLiteral("糟糕！時間到了"));
+        QVERIFY(level_visible_under_box);
+        // On the circle's outline, at its left-most point: green for 1 and 3, red for 2.
+        for (int k = 1; k <= 3; ++k) {
+            const Rect circle = marker_circle(window.level().record().difference(k).marker[0]);
+            const QPoint p(2 + circle.left / 15 + 1, 2 + (circle.top + circle.height / 2) / 15);
+            const QColor c = left_grab.pixelColor(p);
+            if (k == 2)
+                QVERIFY2(c.red() > 150 && c.green() < 100, qPrintable(c.name()));
+            else
+                QVERIFY2(c.green() > 150 && c.red() < 100, qPrintable(c.name()));
+        }
+
+        expect_one_window(game_->game_over());
+        expect_starting_state(window);
+        QCOMPARE(window.findChild<QLabel*>("game_time_sec")->text(), QStringLiteral("100"));
+
+        click(game_->game_over(), QPoint(100, 100));  // outside Label1: nothing
+        expect_one_window(game_->game_over());
+        click(game_->game_over(), twips(6240 + 2415 / 2, 8160 + 615 / 2));
+        expect_one_window(game_->start());
+        click_widget(game_->start(), "Command1");
+        expect_one_window(window);
+        expect_starting_state(window);
+    }
+
+    // Catches a custom time lost through a game over, or one that leaks to other levels.
+    void custom_time_kept_through_a_game_over_on_level_two()
+    {
+        click_widget(game_->start(), "Command1");
+        play_level(1);
+        click_widget(game_->level(1), "next_game_cmd");
+        LevelWindow& two = game_->level(2);
+        dialogs_->answers = {"7095", "30"};
+        double_click(two, twips(9000, 8400));  // the margin under the buttons
+        QVERIFY(two.findChild<QWidget*>("set_game_time")->isVisible());
+        click_widget(two, "set_game_time");
+        QCOMPARE(two.findChild<QLabel*>("game_time_sec")->text(), QStringLiteral("30"));
+        QVERIFY(!two.findChild<QWidget*>("set_game_time")->isVisible());
+        QCOMPARE(dialogs_->asked[0].title, QStringLiteral("Enter Password"));
+        QVERIFY(dialogs_->asked[0].secret);
+        QVERIFY(dialogs_->asked[1].title.isEmpty() && !dialogs_->asked[1].secret);
+
+        click_widget(two, "Command1");
+        for (int t = 0; t < 31; ++t)
+            tick(two.timer1());
+        expect_one_window(game_->game_over());
+        click(game_->game_over(), twips(6240 + 100, 8160 + 100));
+        click_widget(game_->start(), "Command1");
+        QCOMPARE(game_->level(1).findChild<QLabel*>("game_time_sec")->text(), QStringLiteral("100"));
+        play_level(1);
+        click_widget(game_->level(1), "next_game_cmd");
+        QCOMPARE(two.findChild<QLabel*>("game_time_sec")->text(), QStringLiteral("30"));
+        play_level(2);
+        click_widget(two, "next_game_cmd");
+        QCOMPARE(game_->level(3).findChild<QLabel*>("game_time_sec")->text(), QStringLiteral("300"));
+        QCOMPARE(two.findChild<QLabel*>("game_time_sec")->text(), QStringLiteral("30"));
+    }
+
+    // Catches an exit button that leaves the program running, on any level, also mid-countdown.
+    void exit_cmd_ends_the_program_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::newRow("level 1") << 1;
+        QTest::newRow("level 2") << 2;
+        QTest::newRow("level 3") << 3;
+    }
+
+    void exit_cmd_ends_the_program()
+    {
+        QFETCH(int, level);
+        QSignalSpy ended(game_.get(), &Game::program_ended);
+        LevelWindow& window = game_->level(level);
+        window.show();
+        game_->start().hide();
+        click_widget(window, "Command1");
+        click_widget(window, "exit_cmd");
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(game_->ended());
+        QCOMPARE(visible_window_count(*game_), 0);
+    }
+
+    // Catches a window whose frame close leaves the process running with nothing on screen.
+    void closing_any_window_ends_the_program()
+    {
+        for (int which = 0; which < 6; ++which) {
+            cleanup();
+            init();
+            QSignalSpy ended(game_.get(), &Game::program_ended);
+            QWidget* windows[] = {&game_->start(), &game_->level(1), &game_->level(2),
+                                  &game_->level(3), &game_->game_over(), &game_->game_end()};
+            windows[which]->show();
+            QVERIFY(!windows[which]->close());
+            QCOMPARE(ended.count(), 1);
+        }
+    }
+};
+
+QTEST_MAIN(GameFlowTest)
+#include "game_flow_test.moc"
