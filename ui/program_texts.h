@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // The window layer's own texts, in UTF-8. The level texts live in the core's catalogue and rules.
 namespace program_text {
 inline constexpr const char* title = "找不同";  // shown on every message box and prompt
@@ -15,4 +17,10 @@ inline constexpr const char* start_button = "開始遊戲";
 inline constexpr const char* plain_caption = "Form1";  // game_over and game_end
 inline constexpr const char* ok = "OK";
 inline constexpr const char* cancel = "Cancel";
+
+// Every text above: the bundled font must cover them all.
+inline constexpr std::array all{title,         password_prompt, password_title, time_prompt,
+                                next_game,     set_game_time,   exit_game,      time_label,
+                                start_caption, start_button,    plain_caption,  ok,
+                                cancel};
 }  // namespace program_text
