@@ -1,0 +1,203 @@
+// Takes the README's screenshots from the real windows: plays a scripted game through Game,
+// clicking at window coordinates as a player would, and grabs each window into a PNG.
+//
+//   take_screenshots [folder]     (default docs/screenshots)
+//
+// The clock is scripted: the windows' own timers never fire (an application event filter
+// swallows their timer events) and every tick is sent by hand, so each run gives the same
+// pictures however fast the machine is.
+
+#include "dialogs.h"
+#include "game.h"
+#include "game_end_window.h"
+#include "game_font.h"
+#include "game_over_window.h"
+#include "level_window.h"
+#include "start_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// Message boxes are answered at once; `on_message` runs where the player would be looking
+// at the box. Prompts are cancelled: the script never uses the test option.
+class ScriptDialogs : public Dialogs {
+public:
+    std::function<void(QWidget* parent, const QString& text)> on_message;
+
+    void message(QWidget* parent, const QString& text) override
+    {
+        if (on_message)
+            on_message(parent, text);
+    }
+    QString prompt(QWidget*, const QString&, const QString&, bool) override { return {}; }
+};
+
+// Keeps the windows' timers from ticking on their own.
+class FrozenClock : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return event->type() == QEvent::Timer && qobject_cast<QTimer*>(watched) != nullptr
+            && (watched->objectName() == "Timer1" || watched->objectName() == "Timer2");
+    }
+};
+
+void expect(bool condition, const char* what)
+{
+    if (!condition)
+        throw std::runtime_error(what);
+}
+
+void click_at(QWidget& window, QPoint pos)
+{
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, pos);
+}
+
+QPoint centre_of(QWidget& window, const QString& name)
+{
+    auto* widget = window.findChild<QWidget*>(name);
+    expect(widget != nullptr && widget->isVisibleTo(&window), qPrintable("no visible " + name));
+    return widget->mapTo(&window, widget->rect().center());
+}
+
+void click_widget(QWidget& window, const QString& name) { click_at(window, centre_of(window, name)); }
+
+// A click on the centre of difference k's hot-spot on one picture (0 left, 1 right).
+void find_difference(LevelWindow& window, int k, int side)
+{
+    click_widget(window, QStringLiteral("Label%1_%2").arg(k).arg(side));
+    expect(window.level().difference(k).found(),
+           qPrintable(QStringLiteral("a click on %1 difference %2 missed it").arg(window.objectName()).arg(k)));
+}
+
+// Plays `seconds` of scripted time on a level: each timer ticks when it would have at its
+// current interval (the blink speeds up below 20 seconds). Stops early once the level has
+// been left, as after a time-out.
+void play_for(LevelWindow& window, int seconds)
+{
+    const int end_ms = seconds * 1000;
+    int countdown_due = window.timer1().interval();
+    int blink_due = window.timer2().interval();
+    while (window.isVisible() && std::min(countdown_due, blink_due) <= end_ms) {
+        if (blink_due < countdown_due) {
+            QMetaObject::invokeMethod(&window.timer2(), "timeout");
+            blink_due += window.timer2().interval();
+        } else {
+            QMetaObject::invokeMethod(&window.timer1(), "timeout");
+            countdown_due += window.timer1().interval();
+        }
+    }
+}
+
+void save(QWidget& window, const QDir& folder, const char* file)
+{
+    const QString path = folder.filePath(QString::fromUtf8(file));
+    expect(window.grab().toImage().save(path, "PNG"), qPrintable("cannot write " + path));
+    std::printf("%s\n", qPrintable(path));
+}
+
+void take_screenshots(const QDir& folder)
+{
+    ScriptDialogs dialogs;
+    Game game(dialogs);
+    game.open();
+
+    StartWindow& start = game.start();
+    save(start, folder, "1-start.png");
+
+    // Level 1: one difference found, then the clock runs out. The time-out box opens over
+    // the level with the missed differences circled in green.
+    click_widget(start, "Command1");
+    LevelWindow& level1 = game.level(1);
+    expect(level1.isVisible(), "Start did not lead to level 1");
+    click_widget(level1, "Command1");
+    find_difference(level1, 2, 0);
+    bool timed_out_grabbed = false;
+    dialogs.on_message = [&](QWidget* parent, const QString&) {
+        expect(parent == &level1, "a message over another window");
+        save(level1, folder, "3-time-out.png");
+        timed_out_grabbed = true;
+    };
+    play_for(level1, 101);  // 100 seconds down to 0, then the tick that finds none left
+    expect(timed_out_grabbed, "level 1 did not time out");
+    dialogs.on_message = nullptr;
+
+    GameOverWindow& game_over = game.game_over();
+    expect(game_over.isVisible(), "the time-out did not lead to game over");
+    save(game_over, folder, "4-game-over.png");
+
+    // Back to the title and through all three levels; level 2 is grabbed in play.
+    click_widget(game_over, "Label1");
+    expect(start.isVisible(), "game over did not lead back to Start");
+    click_widget(start, "Command1");
+    click_widget(level1, "Command1");
+    for (int k = 1; k <= 3; ++k)
+        find_difference(level1, k, k % 2);
+    click_widget(level1, "next_game_cmd");
+
+    LevelWindow& level2 = game.level(2);
+    expect(level2.isVisible(), "level 1 did not lead to level 2");
+    click_widget(level2, "Command1");
+    play_for(level2, 4);
+    find_difference(level2, 1, 0);
+    play_for(level2, 1);
+    find_difference(level2, 4, 1);
+    play_for(level2, 2);
+    find_difference(level2, 3, 0);
+    play_for(level2, 1);
+    save(level2, folder, "2-level-in-play.png");
+    find_difference(level2, 2, 1);
+    find_difference(level2, 5, 0);
+    click_widget(level2, "next_game_cmd");
+
+    LevelWindow& level3 = game.level(3);
+    expect(level3.isVisible(), "level 2 did not lead to level 3");
+    click_widget(level3, "Command1");
+    for (int k = 1; k <= 9; ++k)
+        find_difference(level3, k, k % 2);
+    click_widget(level3, "Label10_0");  // the last one: the level is left and reset at once
+
+    GameEndWindow& game_end = game.game_end();
+    expect(game_end.isVisible(), "level 3 did not lead to the victory screen");
+    save(game_end, folder, "5-victory.png");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    install_game_fonts();
+    FrozenClock frozen_clock;
+    app.installEventFilter(&frozen_clock);
+
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots"));
+    if (!QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "take_screenshots: cannot create %s\n", qPrintable(folder.path()));
+        return EXIT_FAILURE;
+    }
+    try {
+        take_screenshots(folder);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "take_screenshots: %s\n", e.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
