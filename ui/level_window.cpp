@@ -1,6 +1,7 @@
 #include "level_window.h"
 
 #include "dialogs.h"
+#include "fixed_window.h"
 #include "game_font.h"
 #include "hot_spot.h"
 #include "marker.h"
@@ -38,9 +39,8 @@ LevelWindow::LevelWindow(int level_number, Dialogs& dialogs, QWidget* parent)
 {
     setObjectName(utf8(level_.record().screen));
     setWindowTitle(utf8(level_.record().caption));
-    setGeometry(twips_rect(designed_left_twips, designed_top_twips, client_width_twips,
-                           client_height_twips));
-    setFixedSize(px(client_width_twips), px(client_height_twips));
+    place_fixed_window(*this, twips_rect(designed_left_twips, designed_top_twips,
+                                         client_width_twips, client_height_twips));
 
     build_widgets();
     set_tab_order();

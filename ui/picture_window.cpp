@@ -1,5 +1,6 @@
 #include "picture_window.h"
 
+#include "fixed_window.h"
 #include "program_texts.h"
 
 #include <QCloseEvent>
@@ -11,8 +12,7 @@ PictureWindow::PictureWindow(const QString& name, const QString& picture, const 
 {
     setObjectName(name);
     setWindowTitle(QString::fromUtf8(program_text::plain_caption));
-    setGeometry(client_area);
-    setFixedSize(client_area.size());
+    place_fixed_window(*this, client_area);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

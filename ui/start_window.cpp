@@ -1,5 +1,6 @@
 #include "start_window.h"
 
+#include "fixed_window.h"
 #include "program_texts.h"
 #include "twips.h"
 
@@ -11,8 +12,7 @@ StartWindow::StartWindow(QWidget* parent)
 {
     setObjectName("Start");
     setWindowTitle(QString::fromUtf8(program_text::start_caption));
-    setGeometry(twips_rect(7200, 2265, 4680, 3195));
-    setFixedSize(size());
+    place_fixed_window(*this, twips_rect(7200, 2265, 4680, 3195));
 
     auto* command1 = new QPushButton(QString::fromUtf8(program_text::start_button), this);
     command1->setObjectName("Command1");
