@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 
 void install_game_fonts()
@@ -20,9 +21,10 @@ void install_game_fonts()
     // glyphs from the bundled one when the system font has none. Setting it without a class
     // name also replaces the theme's per-widget fonts, which would otherwise lack the fallback.
     QFont app_font = QApplication::font();
-    QStringList chain = app_font.families();
-    if (chain.isEmpty())
-        chain.append(app_font.family());
+    // The default is often an alias such as "Sans Serif" that only the system's font matcher
+    // knows; a family list skips it, so name the family it resolves to, which keeps Latin text
+    // in the system's own sans-serif.
+    QStringList chain{QFontInfo(app_font).family()};
     if (!chain.contains(bundled))
         chain.append(bundled);
     app_font.setFamilies(chain);

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void ming_font_is_the_bundled_one();
     void default_fonts_show_chinese_data();
     void default_fonts_show_chinese();
+    void latin_text_keeps_the_system_font();
 
 private:
     QRawFont bundled_;
@@ -122,6 +123,13 @@ void FontTest::default_fonts_show_chinese()
         const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         QVERIFY2(!glyphs_of(qtext, font).contains(0), qPrintable(qtext));
     }
+}
+
+// Catches a fallback chain that drops the system's own default family (an alias such as
+// "Sans Serif" that a family list skips), which would set every Latin caption in the Ming font.
+void FontTest::latin_text_keeps_the_system_font()
+{
+    QCOMPARE_NE(QFontInfo(QApplication::font()).family(), QString::fromLatin1(bundled_font_family));
 }
 
 QTEST_MAIN(FontTest)
