@@ -2,10 +2,15 @@
 
 #include "program_texts.h"
 
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+
+namespace {
+constexpr int minimum_width = 300;
+}  // namespace
 
 void ModalDialogs::message(QWidget* parent, const QString& text)
 {
@@ -15,6 +20,11 @@ void ModalDialogs::message(QWidget* parent, const QString& text)
     box.setIcon(QMessageBox::NoIcon);
     box.setText(text);
     box.addButton(QString::fromUtf8(program_text::ok), QMessageBox::AcceptRole);
+    // Wide enough for the title bar to show the program's title, not an ellipsis.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(minimum_width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
 }
 
@@ -28,6 +38,7 @@ QString ModalDialogs::prompt(QWidget* parent, const QString& text, const QString
     dialog.setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
     dialog.setOkButtonText(QString::fromUtf8(program_text::ok));
     dialog.setCancelButtonText(QString::fromUtf8(program_text::cancel));
+    dialog.setMinimumWidth(minimum_width);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue();
