@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game on Debian 12 and either starts it or runs every test.
 #   ./quickstart.sh play   install what is missing, build, start the game (needs an X display)
-#   ./quickstart.sh test   install what is missing, build, run every test
+#   ./quickstart.sh test   install what is missing, build, run every test; then build and run
+#                          them again with the sanitizers, with a short fuzz run
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -43,3 +44,13 @@ if [ "$mode" = play ]; then
     exec "$build/app/spot_the_difference"
 fi
 ctest --test-dir "$build" --output-on-failure
+
+# The same project and tests again, built by clang with AddressSanitizer and
+# UndefinedBehaviorSanitizer, plus a fixed-length run of the fuzz targets; any report fails.
+asan_build=build-asan
+jobs=$(nproc)
+echo "== sanitizer build in $asan_build =="
+cmake -S . -B "$asan_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DSANITIZE=ON
+cmake --build "$asan_build" --parallel "$jobs"
+ctest --test-dir "$asan_build" --output-on-failure --parallel "$jobs"
