@@ -1,0 +1,91 @@
+// Countdown accuracy: starts level 1 as a player does (title's button, then the level's start
+// button, both clicked through the window) and lets the real Timer1 tick in the real event
+// loop; tick N should come N seconds after the start button's handler started it. Prints the
+// drift of the first ticks and of every tenth, the largest drift and the last one.
+#include "bench_support.h"
+
+#include "dialogs.h"
+#include "game.h"
+#include "game_driver.h"
+#include "game_font.h"
+#include "level_window.h"
+#include "start_window.h"
+
+#include <QPushButton>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+void click_named(QWidget& window, const char* name)
+{
+    auto* widget = window.findChild<QWidget*>(name);
+    if (widget == nullptr) {
+        std::fprintf(stderr, "no %s in %s\n", name, qPrintable(window.objectName()));
+        std::exit(1);
+    }
+    driver::click(window, widget->mapTo(&window, widget->rect().center()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Level 1 counts down from 100 s; past 99 ticks its time-out box would open.
+    int ticks = 60;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--ticks") == 0)
+            ticks = std::clamp(std::atoi(argv[i + 1]), 1, 99);
+    }
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    bench::PaintProbeApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    install_game_fonts();
+    ModalDialogs dialogs;
+    Game game(dialogs);
+    game.open();
+    bench::probe().wait_for_paint(&game.start(), 0);
+    click_named(game.start(), "Command1");
+    LevelWindow& level = game.level(1);
+    bench::probe().wait_for_paint(&level, 0);
+    std::printf("# countdown drift, platform %s, %d ticks of Timer1 (%s)\n",
+                qPrintable(QGuiApplication::platformName()), ticks,
+                level.timer1().timerType() == Qt::PreciseTimer ? "precise" : "coarse/very coarse");
+
+    std::vector<double> drift_ms;
+    std::int64_t started = 0;
+    QObject::connect(&level.timer1(), &QTimer::timeout, [&] {
+        const std::int64_t now = bench::monotonic_ns();
+        const auto n = static_cast<double>(drift_ms.size() + 1);
+        drift_ms.push_back(static_cast<double>(now - started) / 1e6 - n * 1000);
+        if (static_cast<int>(drift_ms.size()) == ticks)
+            QCoreApplication::exit(0);
+    });
+    // The start button's handler starts Timer1; this later connection notes the moment right
+    // after. The click as a whole takes longer: QTest lets the pressed button paint first.
+    auto* command1 = level.findChild<QPushButton*>("Command1");
+    QObject::connect(command1, &QPushButton::clicked, [&] { started = bench::monotonic_ns(); });
+    const std::int64_t before_click = bench::monotonic_ns();
+    click_named(level, "Command1");
+    const std::int64_t clicked = bench::monotonic_ns();
+    if (!level.timer1().isActive()) {
+        std::fprintf(stderr, "the countdown did not start\n");
+        return 1;
+    }
+    QCoreApplication::exec();
+
+    double worst = 0;
+    for (std::size_t i = 0; i < drift_ms.size(); ++i) {
+        if (std::abs(drift_ms[i]) > std::abs(worst))
+            worst = drift_ms[i];
+        if ((i + 1) % 10 == 0 || i < 3)
+            std::printf("# tick %3zu  drift %+.3f ms\n", i + 1, drift_ms[i]);
+    }
+    bench::report("countdown_start_click_ms", static_cast<double>(clicked - before_click) / 1e6);
+    bench::report("countdown_ticks", static_cast<double>(drift_ms.size()));
+    bench::report("countdown_max_drift_ms", worst);
+    bench::report("countdown_final_drift_ms", drift_ms.back());
+    bench::report("countdown_time_left_s", level.level().time_left());
+    return 0;
+}

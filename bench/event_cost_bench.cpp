@@ -1,0 +1,148 @@
+// Cost of one hit, one miss and one blink tick on level 3, from the event (a click through the
+// window system's window, or a Timer2 timeout) until the widget it changes has finished its
+// repaint: the circle of the difference found, the seconds display. Prints medians and 90th
+// percentiles in microseconds.
+#include "bench_support.h"
+
+#include "dialogs.h"
+#include "game.h"
+#include "game_driver.h"
+#include "game_font.h"
+#include "level_window.h"
+#include "start_window.h"
+
+#include <cstring>
+
+namespace {
+
+QWidget& child(QWidget& window, const QString& name)
+{
+    auto* widget = window.findChild<QWidget*>(name);
+    if (widget == nullptr) {
+        std::fprintf(stderr, "no %s in %s\n", qPrintable(name), qPrintable(window.objectName()));
+        std::exit(1);
+    }
+    return *widget;
+}
+
+void click_named(QWidget& window, const char* name)
+{
+    QWidget& widget = child(window, name);
+    driver::click(window, widget.mapTo(&window, widget.rect().center()));
+}
+
+// Microseconds from just before `event` until `changed` has finished a repaint.
+double time_to_repaint(QWidget& changed, const std::function<void()>& event)
+{
+    const int before = bench::probe().painted(&changed).count;
+    const std::int64_t t0 = bench::monotonic_ns();
+    event();
+    const std::int64_t done = bench::probe().wait_for_paint(&changed, before);
+    if (done < 0) {
+        std::fprintf(stderr, "%s was not repainted\n", qPrintable(changed.objectName()));
+        std::exit(1);
+    }
+    return static_cast<double>(done - t0) / 1e3;
+}
+
+// Lets every pending repaint finish, so the next measurement sees only its own.
+void settle()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 20)
+        QCoreApplication::processEvents();
+}
+
+// A fresh level with its countdown running.
+void restart(LevelWindow& level)
+{
+    level.rest_victor();
+    click_named(level, "Command1");
+    settle();
+}
+
+void report(const char* name, const std::vector<double>& us)
+{
+    const std::string key(name);
+    bench::report((key + "_median_us").c_str(), bench::median(us));
+    bench::report((key + "_p90_us").c_str(), bench::percentile(us, 0.9));
+    bench::report((key + "_samples").c_str(), static_cast<double>(us.size()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int iterations = 450;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--iterations") == 0)
+            iterations = std::max(10, std::atoi(argv[i + 1]));
+    }
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    bench::PaintProbeApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    install_game_fonts();
+    ModalDialogs dialogs;
+    Game game(dialogs);
+    game.open();
+    bench::probe().wait_for_paint(&game.start(), 0);
+
+    // Level 3 has ten differences; it is shown on its own, as play would reach it.
+    LevelWindow& level = game.level(3);
+    level.show();
+    game.start().hide();
+    bench::probe().wait_for_paint(&level, 0);
+    std::printf("# hit / miss / blink tick to repainted widget, platform %s, %d iterations each\n",
+                qPrintable(QGuiApplication::platformName()), iterations);
+    QWidget& seconds_display = child(level, "game_time_sec");
+    const int count = level.level().record().difference_count();
+
+    // Hits: every difference but the last (which would end the game), then a fresh level.
+    std::vector<double> hits;
+    while (static_cast<int>(hits.size()) < iterations) {
+        restart(level);
+        for (int k = 1; k < count && static_cast<int>(hits.size()) < iterations; ++k) {
+            QWidget& marker = child(level, QStringLiteral("Shape%1_1").arg(k));
+            hits.push_back(time_to_repaint(marker, [&] {
+                driver::click(level, driver::hot_spot_centre(level, k, left_picture));
+            }));
+            if (!level.level().difference(k).found()) {
+                std::fprintf(stderr, "the click missed difference %d\n", k);
+                return 1;
+            }
+        }
+    }
+    report("hit", hits);
+
+    // Misses: a point near the left picture's corner, which no hot-spot covers; each costs five
+    // seconds, so the level starts afresh well before its time runs out.
+    std::vector<double> misses;
+    const QPoint background = driver::on_picture(left_picture, 60, 60);
+    restart(level);
+    while (static_cast<int>(misses.size()) < iterations) {
+        if (level.level().time_left() < 60)
+            restart(level);
+        const double before = level.level().time_left();
+        misses.push_back(time_to_repaint(seconds_display, [&] { driver::click(level, background); }));
+        if (level.level().time_left() > before - 5) {
+            std::fprintf(stderr, "the click was not a miss\n");
+            return 1;
+        }
+    }
+    report("miss", misses);
+
+    // Blink ticks: with 30 seconds or fewer left every tick changes the display's colour.
+    std::vector<double> blinks;
+    while (static_cast<int>(blinks.size()) < iterations) {
+        if (level.level().time_left() < 15 || level.level().time_left() > 30) {
+            restart(level);
+            while (level.level().time_left() > 30)
+                driver::click(level, background);
+            settle();
+        }
+        blinks.push_back(time_to_repaint(seconds_display, [&] { driver::tick(level.timer2()); }));
+    }
+    report("blink", blinks);
+    return 0;
+}

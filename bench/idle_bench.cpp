@@ -1,0 +1,73 @@
+// Idle cost: CPU time (getrusage, user + system) over a stretch of a running event loop with
+// the title window shown, first alone, then with the three level windows created, shown once
+// and hidden again, as play leaves them; their blink timers keep ticking by design.
+#include "bench_support.h"
+
+#include "dialogs.h"
+#include "game.h"
+#include "game_font.h"
+#include "level_window.h"
+#include "start_window.h"
+
+#include <QTimer>
+
+#include <cstring>
+
+namespace {
+
+struct Idle {
+    double cpu_ms;
+    double wall_ms;
+};
+
+Idle idle_for(int seconds)
+{
+    const double cpu0 = bench::cpu_seconds();
+    const std::int64_t wall0 = bench::monotonic_ns();
+    QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    return {(bench::cpu_seconds() - cpu0) * 1000, static_cast<double>(bench::monotonic_ns() - wall0) / 1e6};
+}
+
+void report(const char* name, const Idle& idle)
+{
+    const std::string key(name);
+    bench::report((key + "_cpu_ms").c_str(), idle.cpu_ms);
+    bench::report((key + "_wall_ms").c_str(), idle.wall_ms);
+    bench::report((key + "_core_percent").c_str(), 100 * idle.cpu_ms / idle.wall_ms);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int seconds = 10;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--seconds") == 0)
+            seconds = std::max(1, std::atoi(argv[i + 1]));
+    }
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    bench::PaintProbeApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    install_game_fonts();
+    ModalDialogs dialogs;
+    Game game(dialogs);
+    game.open();
+    bench::probe().wait_for_paint(&game.start(), 0);
+    std::printf("# idle cost, platform %s, %d s per phase\n", qPrintable(QGuiApplication::platformName()), seconds);
+
+    report("title_only", idle_for(seconds));
+
+    int blink_ticks = 0;
+    for (int n = 1; n <= 3; ++n) {
+        LevelWindow& level = game.level(n);
+        QObject::connect(&level.timer2(), &QTimer::timeout, [&] { ++blink_ticks; });
+        level.show();
+        bench::probe().wait_for_paint(&level, 0);
+        level.hide();
+    }
+    blink_ticks = 0;
+    report("three_hidden_levels", idle_for(seconds));
+    bench::report("three_hidden_levels_blink_ticks", blink_ticks);
+    return 0;
+}

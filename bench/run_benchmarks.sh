@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release, in build-bench/) and runs them all; prints medians.
+#   bench/run_benchmarks.sh [--runs N] [--idle-seconds S] [--ticks N] [--skip-countdown] [--xvfb]
+# Measures on Qt's offscreen platform. With --xvfb, and xvfb-run installed (Debian package
+# xvfb), everything runs a second time on the xcb platform under a virtual X server.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=5           # start-up processes per program
+repeats=3        # runs of the idle and event-cost programs
+idle_seconds=10
+ticks=60
+countdown=1
+xvfb=0
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --runs) runs=$2; shift ;;
+        --idle-seconds) idle_seconds=$2; shift ;;
+        --ticks) ticks=$2; shift ;;
+        --skip-countdown) countdown=0 ;;
+        --xvfb) xvfb=1 ;;
+        *) echo "usage: $0 [--runs N] [--idle-seconds S] [--ticks N] [--skip-countdown] [--xvfb]" >&2; exit 2 ;;
+    esac
+    shift
+done
+
+build=${BENCH_BUILD_DIR:-build-bench}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" --target startup_bench game_startup_probe minimal_two_pictures \
+    idle_bench countdown_bench event_cost_bench
+bin=$build/bench
+
+# "key value" lines from several runs in, one line per key out: median, then every run.
+medians() {
+    sort -k1,1 -k2,2g | awk '
+        { values[$1] = values[$1] " " $2; count[$1]++ }
+        END {
+            for (key in count) {
+                n = split(substr(values[key], 2), v, " ")
+                m = n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+                printf "%-40s median %12.3f   runs:%s\n", key, m, values[key]
+            }
+        }' | sort
+}
+
+run_all() {
+    local platform=$1
+    shift
+    local -a prefix=("$@")
+    echo "=============== platform: $platform ==============="
+    "${prefix[@]}" env QT_QPA_PLATFORM="$platform" "$bin/startup_bench" --runs "$runs" 2>/dev/null
+    echo
+    echo "# idle cost: $repeats runs of $idle_seconds s per phase (target: below 0.2 % of a core)"
+    for _ in $(seq "$repeats"); do
+        "${prefix[@]}" env QT_QPA_PLATFORM="$platform" "$bin/idle_bench" --seconds "$idle_seconds" 2>/dev/null
+    done | grep -v '^#' | medians
+    echo
+    echo "# hit / miss / blink tick to repainted widget, microseconds: $repeats runs, median of each run's median"
+    for _ in $(seq "$repeats"); do
+        "${prefix[@]}" env QT_QPA_PLATFORM="$platform" "$bin/event_cost_bench" 2>/dev/null
+    done | grep -v '^#' | medians
+    if [ "$countdown" = 1 ]; then
+        echo
+        echo "# countdown drift over $ticks ticks (target: below 20 ms); takes $ticks s"
+        "${prefix[@]}" env QT_QPA_PLATFORM="$platform" "$bin/countdown_bench" --ticks "$ticks" 2>/dev/null
+    fi
+    echo
+}
+
+run_all offscreen
+if [ "$xvfb" = 1 ]; then
+    if command -v xvfb-run >/dev/null; then
+        run_all xcb xvfb-run -a -s "-screen 0 1280x1024x24"
+    else
+        echo "xvfb-run not found (Debian package xvfb): skipping the X11 run" >&2
+    fi
+fi
