@@ -85,6 +85,7 @@ int main(int argc, char** argv)
     bench::report("countdown_start_click_ms", static_cast<double>(clicked - before_click) / 1e6);
     bench::report("countdown_ticks", static_cast<double>(drift_ms.size()));
     bench::report("countdown_max_drift_ms", worst);
+    bench::report("countdown_median_drift_ms", bench::median(drift_ms));
     bench::report("countdown_final_drift_ms", drift_ms.back());
     bench::report("countdown_time_left_s", level.level().time_left());
     return 0;
