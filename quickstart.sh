@@ -36,13 +36,16 @@ if [ "$mode" = test ] && ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; t
     $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "note: no German locale; its test is skipped"
 fi
 
+if [ "$mode" = play ]; then
+    # Only the game: the tests' packages are not needed to play.
+    cmake -S . -B build-game -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    cmake --build build-game --target spot_the_difference
+    exec build-game/app/spot_the_difference
+fi
+
 build=build
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build"
-
-if [ "$mode" = play ]; then
-    exec "$build/app/spot_the_difference"
-fi
 ctest --test-dir "$build" --output-on-failure
 
 # The same project and tests again, built by clang with AddressSanitizer and
