@@ -3,6 +3,7 @@
 // loop; tick N should come N seconds after the start button's handler started it. Prints the
 // drift of the first ticks and of every tenth, the largest drift and the last one.
 #include "bench_support.h"
+#include "running_game.h"
 
 #include "dialogs.h"
 #include "game.h"
@@ -32,20 +33,9 @@ void click_named(QWidget& window, const char* name)
 
 int main(int argc, char** argv)
 {
-    // Level 1 counts down from 100 s; past 99 ticks its time-out box would open.
-    int ticks = 60;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--ticks") == 0)
-            ticks = std::clamp(std::atoi(argv[i + 1]), 1, 99);
-    }
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    bench::PaintProbeApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    install_game_fonts();
-    ModalDialogs dialogs;
-    Game game(dialogs);
-    game.open();
-    bench::probe().wait_for_paint(&game.start(), 0);
+    const int ticks = std::min(99, bench::int_option(argc, argv, "--ticks", 60));
+    bench::RunningGame running(argc, argv);
+    Game& game = running.game;
     click_named(game.start(), "Command1");
     LevelWindow& level = game.level(1);
     bench::probe().wait_for_paint(&level, 0);

@@ -3,6 +3,7 @@
 // repaint: the circle of the difference found, the seconds display. Prints medians and 90th
 // percentiles in microseconds.
 #include "bench_support.h"
+#include "running_game.h"
 
 #include "dialogs.h"
 #include "game.h"
@@ -74,19 +75,9 @@ void report(const char* name, const std::vector<double>& us)
 
 int main(int argc, char** argv)
 {
-    int iterations = 450;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--iterations") == 0)
-            iterations = std::max(10, std::atoi(argv[i + 1]));
-    }
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    bench::PaintProbeApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    install_game_fonts();
-    ModalDialogs dialogs;
-    Game game(dialogs);
-    game.open();
-    bench::probe().wait_for_paint(&game.start(), 0);
+    const int iterations = bench::int_option(argc, argv, "--iterations", 450, 10);
+    bench::RunningGame running(argc, argv);
+    Game& game = running.game;
 
     // Level 3 has ten differences; it is shown on its own, as play would reach it.
     LevelWindow& level = game.level(3);

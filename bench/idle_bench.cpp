@@ -2,6 +2,7 @@
 // the title window shown, first alone, then with the three level windows created, shown once
 // and hidden again, as play leaves them; their blink timers keep ticking by design.
 #include "bench_support.h"
+#include "running_game.h"
 
 #include "dialogs.h"
 #include "game.h"
@@ -41,19 +42,9 @@ void report(const char* name, const Idle& idle)
 
 int main(int argc, char** argv)
 {
-    int seconds = 10;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--seconds") == 0)
-            seconds = std::max(1, std::atoi(argv[i + 1]));
-    }
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    bench::PaintProbeApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    install_game_fonts();
-    ModalDialogs dialogs;
-    Game game(dialogs);
-    game.open();
-    bench::probe().wait_for_paint(&game.start(), 0);
+    const int seconds = bench::int_option(argc, argv, "--seconds", 10);
+    bench::RunningGame running(argc, argv);
+    Game& game = running.game;
     std::printf("# idle cost, platform %s, %d s per phase\n", qPrintable(QGuiApplication::platformName()), seconds);
 
     report("title_only", idle_for(seconds));

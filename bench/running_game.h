@@ -1,0 +1,50 @@
+#pragma once
+
+#include "bench_support.h"
+#include "dialogs.h"
+#include "game.h"
+#include "game_font.h"
+#include "start_window.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace bench {
+
+// The number after `name` on the command line, or `fallback`; at least `minimum`.
+inline int int_option(int argc, char** argv, const char* name, int fallback, int minimum = 1)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], name) == 0)
+            return std::max(minimum, std::atoi(argv[i + 1]));
+    }
+    return fallback;
+}
+
+// Offscreen unless the caller chose a platform.
+inline bool use_offscreen_by_default()
+{
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}
+
+// The game started as main.cpp starts it, with its title window painted.
+struct RunningGame {
+    RunningGame(int& argc, char** argv)
+        : platform_chosen(use_offscreen_by_default()), app(argc, argv), game(dialogs)
+    {
+        app.setQuitOnLastWindowClosed(false);
+        install_game_fonts();
+        game.open();
+        probe().wait_for_paint(&game.start(), 0);
+    }
+
+    bool platform_chosen;
+    PaintProbeApplication app;
+    ModalDialogs dialogs;
+    Game game;
+};
+
+}  // namespace bench
