@@ -4,6 +4,8 @@
 #include "level_window.h"
 #include "scripted_dialogs.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPoint>
 #include <QTest>
 #include <QTimer>
@@ -46,6 +48,22 @@ inline QPoint hot_spot_centre(const LevelWindow& window, int k, int side)
     const Rect r = window.level().record().difference(k).hot_spot[side];
     return on_picture(side, r.left + r.width / 2, r.top + r.height / 2);
 }
+
+// While it lives, the real clock's expirations of the level timers are swallowed: only the
+// test ticks them, so a slow machine, a sanitizer or a debugger cannot slip in an extra tick.
+class ManualClock : public QObject {
+public:
+    ManualClock() { qApp->installEventFilter(this); }
+    ~ManualClock() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return event->type() == QEvent::Timer && qobject_cast<QTimer*>(watched) != nullptr
+            && (watched->objectName() == QLatin1String("Timer1")
+                || watched->objectName() == QLatin1String("Timer2"));
+    }
+};
 
 inline void tick(QTimer& timer) { QMetaObject::invokeMethod(&timer, "timeout"); }
 

@@ -22,6 +22,7 @@ class GameFlowTest : public QObject {
     Q_OBJECT
 
 private:
+    ManualClock clock_;
     std::unique_ptr<ScriptedDialogs> dialogs_;
     std::unique_ptr<Game> game_;
 

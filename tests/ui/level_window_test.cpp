@@ -15,6 +15,7 @@ class LevelWindowTest : public QObject {
     Q_OBJECT
 
 private:
+    ManualClock clock_;
     ScriptedDialogs dialogs_;
     std::unique_ptr<LevelWindow> window_;
 

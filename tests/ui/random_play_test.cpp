@@ -28,18 +28,6 @@ long long env_number(const char* name, long long fallback)
     return ok ? value : fallback;
 }
 
-// Swallows the real clock's expirations of the level timers: only the player below ticks
-// them, so a seed replays the same on a slow machine, under a sanitizer or in a debugger.
-class RealClockOff : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        return event->type() == QEvent::Timer && qobject_cast<QTimer*>(watched) != nullptr
-            && (watched->objectName() == QLatin1String("Timer1")
-                || watched->objectName() == QLatin1String("Timer2"));
-    }
-};
-
 // What one seed's game went through, to show that the random play gets somewhere.
 struct Tally {
     long long events = 0;
@@ -499,8 +487,7 @@ private Q_SLOTS:
     // that does not end the program cleanly.
     void random_events_keep_every_invariant()
     {
-        RealClockOff real_clock_off;
-        qApp->installEventFilter(&real_clock_off);
+        const ManualClock manual_clock;
 
         // RANDOM_PLAY_SEED replays one seed; otherwise seeds run from RANDOM_PLAY_FIRST_SEED
         // until RANDOM_PLAY_EVENTS events have been played, each program for at most its
@@ -543,7 +530,6 @@ private Q_SLOTS:
               all.events, seeds_played, static_cast<long long>(clock.elapsed()), all.time_outs,
               all.time_outs_behind_prompt, all.password_prompts, all.time_prompts, all.victories);
 
-        qApp->removeEventFilter(&real_clock_off);
 
         // A long run that never got behind a prompt or to a time-out or a victory would
         // prove little: the aim of the clicks needs tuning then.
