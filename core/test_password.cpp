@@ -8,6 +8,10 @@
 
 bool test_password_ok(std::string_view entry)
 {
+    // The setting is text, read like an entry: as a C++ literal a leading zero would make
+    // it octal.
+    double password = 0;
     double value = 0;
-    return read_whole_number_text(entry, value) && value == TEST_OPTION_PASSWORD;
+    return read_whole_number_text(TEST_OPTION_PASSWORD, password)
+        && read_whole_number_text(entry, value) && value == password;
 }
