@@ -18,24 +18,15 @@ constexpr double shore = 268;
 
 void sky_sea_sand(QPainter& p)
 {
-    QLinearGradient sky(0, 0, 0, horizon);
-    sky.setColorAt(0, QColor(60, 150, 235));
-    sky.setColorAt(1, QColor(190, 230, 250));
-    p.fillRect(QRectF(0, 0, picture_width_px, horizon), sky);
-
-    const QPointF sun(58, 44);
-    QRadialGradient glow(sun, 60);
-    glow.setColorAt(0, QColor(255, 250, 210, 220));
-    glow.setColorAt(1, QColor(255, 250, 210, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(glow);
-    p.drawEllipse(sun, 60, 60);
-    QRadialGradient disc(sun + QPointF(-5, -5), 26);
-    disc.setColorAt(0, QColor(255, 250, 180));
-    disc.setColorAt(1, QColor(255, 190, 40));
-    p.setBrush(disc);
-    p.setPen(QPen(QColor(240, 160, 30), 1.5));
-    p.drawEllipse(sun, 22, 22);
+    sky(p, horizon, QColor(60, 150, 235), QColor(190, 230, 250));
+    sun(p, {.centre = QPointF(58, 44),
+            .radius = 22,
+            .glow_radius = 60,
+            .glow = QColor(255, 250, 210, 220),
+            .light = QColor(255, 250, 180),
+            .dark = QColor(255, 190, 40),
+            .rim = QColor(240, 160, 30),
+            .light_offset = 5});
     cloud(p, QPointF(170, 42), 76, 28);
     cloud(p, QPointF(432, 50), 66, 26);
 
@@ -84,13 +75,7 @@ void island_and_ships(QPainter& p)
     // A steamer on the horizon, well right of the sailboat.
     p.setPen(QPen(QColor(60, 40, 40), 1.0));
     p.setBrush(QColor(200, 50, 50));
-    QPainterPath hull;
-    hull.moveTo(396, 96);
-    hull.lineTo(450, 96);
-    hull.lineTo(444, horizon);
-    hull.lineTo(402, horizon);
-    hull.closeSubpath();
-    p.drawPath(hull);
+    p.drawPath(closed_path({{396, 96}, {450, 96}, {444, horizon}, {402, horizon}}));  // hull
     p.setBrush(Qt::white);
     p.drawRect(QRectF(408, 88, 28, 8));
     p.setBrush(QColor(240, 170, 40));
@@ -109,19 +94,9 @@ void island_and_ships(QPainter& p)
     p.drawLine(QPointF(136, 190), QPointF(136, 150));
     p.setPen(QPen(QColor(60, 60, 80), 0.8));
     p.setBrush(QColor(250, 250, 255));
-    QPainterPath sail;
-    sail.moveTo(138, 152);
-    sail.lineTo(138, 186);
-    sail.lineTo(162, 186);
-    sail.closeSubpath();
-    p.drawPath(sail);
+    p.drawPath(closed_path({{138, 152}, {138, 186}, {162, 186}}));  // sail
     p.setBrush(QColor(90, 170, 250));
-    QPainterPath jib;
-    jib.moveTo(134, 156);
-    jib.lineTo(134, 186);
-    jib.lineTo(114, 186);
-    jib.closeSubpath();
-    p.drawPath(jib);
+    p.drawPath(closed_path({{134, 156}, {134, 186}, {114, 186}}));  // jib
 }
 
 void waves(QPainter& p, int level_number)
@@ -194,12 +169,7 @@ void sandcastle(QPainter& p)
     p.drawLine(QPointF(344, 322), QPointF(344, 300));
     p.setPen(QPen(QColor(150, 20, 20), 0.6));
     p.setBrush(QColor(230, 40, 40));
-    QPainterPath flag;
-    flag.moveTo(344, 300);
-    flag.lineTo(358, 305);
-    flag.lineTo(344, 310);
-    flag.closeSubpath();
-    p.drawPath(flag);
+    p.drawPath(closed_path({{344, 300}, {358, 305}, {344, 310}}));  // flag
 }
 
 void palm(QPainter& p)
@@ -258,15 +228,8 @@ void child_and_kite_line(QPainter& p, int level_number)
     for (int i = 0; i < 3; ++i) {
         const QPointF at = tail.pointAtPercent(0.3 + i * 0.3);
         p.setBrush(bows[i]);
-        QPainterPath bow;
-        bow.moveTo(at);
-        bow.lineTo(at + QPointF(-5, -3));
-        bow.lineTo(at + QPointF(-5, 3));
-        bow.closeSubpath();
-        bow.moveTo(at);
-        bow.lineTo(at + QPointF(5, -3));
-        bow.lineTo(at + QPointF(5, 3));
-        bow.closeSubpath();
+        QPainterPath bow = closed_path({at, at + QPointF(-5, -3), at + QPointF(-5, 3)});
+        bow.addPath(closed_path({at, at + QPointF(5, -3), at + QPointF(5, 3)}));
         p.drawPath(bow);
     }
 
@@ -313,17 +276,7 @@ void shells(QPainter& p, int level_number)
 
 void starfish(QPainter& p, QPointF c, double outer, const QColor& colour)
 {
-    QPainterPath star;
-    for (int i = 0; i < 10; ++i) {
-        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
-        const double r = i % 2 == 0 ? outer : outer * 0.45;
-        const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-        if (i == 0)
-            star.moveTo(pt);
-        else
-            star.lineTo(pt);
-    }
-    star.closeSubpath();
+    const QPainterPath star = star_path(c, 5, outer, outer * 0.45, -std::numbers::pi / 2);
     QRadialGradient g(c, outer);
     g.setColorAt(0, shade(colour, 130));
     g.setColorAt(1, colour);
@@ -460,15 +413,10 @@ void paint_beach_difference(QPainter& p, int k, int side, const QRect& hot)
         const QPointF jib[3] = {{mast - 1, r.top() + 4}, {mast - 1, r.bottom() - 6}, {mast - 13, r.bottom() - 6}};
         p.drawPolygon(main_sail, 3);
         p.drawPolygon(jib, 3);
-        QPainterPath hull;
-        hull.moveTo(r.left() + 2, r.bottom() - 6);
-        hull.lineTo(r.right() - 2, r.bottom() - 6);
-        hull.lineTo(r.right() - 6, r.bottom());
-        hull.lineTo(r.left() + 6, r.bottom());
-        hull.closeSubpath();
         p.setBrush(QColor(40, 60, 120));
         p.setPen(QPen(QColor(20, 30, 60), 0.8));
-        p.drawPath(hull);
+        p.drawPath(closed_path({{r.left() + 2, r.bottom() - 6}, {r.right() - 2, r.bottom() - 6},
+                                {r.right() - 6, r.bottom()}, {r.left() + 6, r.bottom()}}));  // hull
         break;
     }
     case 5:  // nothing on the left, a beach ball on the right

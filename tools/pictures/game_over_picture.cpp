@@ -119,16 +119,10 @@ QImage game_over_picture()
 
     // Title with a dark red halo.
     const QString title = QString::fromUtf8(picture_text::game_over_title);
-    const QPainterPath title_path = text_fitted(title, chinese_font(84, true, true), QRectF(103, 28, 420, 78));
-    p.setPen(QPen(QColor(170, 20, 20), 6.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(title_path);
-    QLinearGradient ink(0, 28, 0, 106);
-    ink.setColorAt(0, QColor(255, 255, 255));
-    ink.setColorAt(1, QColor(210, 210, 210));
-    p.setPen(Qt::NoPen);
-    p.setBrush(ink);
-    p.drawPath(title_path);
+    const QRectF title_box(103, 28, 420, 78);
+    const QPainterPath title_path = text_fitted(title, chinese_font(84, true, true), title_box);
+    outlined_text(p, title_path, title_box, QColor(170, 20, 20), 6.0, QColor(255, 255, 255),
+                  QColor(210, 210, 210));
 
     grinning_figure(p, QRectF(203, 126, 220, 210));
 

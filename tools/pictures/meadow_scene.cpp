@@ -12,75 +12,59 @@ namespace {
 
 void sky_and_sun(QPainter& p)
 {
-    QLinearGradient sky(0, 0, 0, 240);
-    sky.setColorAt(0, QColor(64, 140, 228));
-    sky.setColorAt(1, QColor(196, 232, 252));
-    p.fillRect(QRect(0, 0, picture_width_px, 240), sky);
-
-    const QPointF sun(436, 48);
-    QRadialGradient glow(sun, 70);
-    glow.setColorAt(0, QColor(255, 250, 200, 200));
-    glow.setColorAt(1, QColor(255, 250, 200, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(glow);
-    p.drawEllipse(sun, 70, 70);
-    QRadialGradient disc(sun + QPointF(-6, -6), 30);
-    disc.setColorAt(0, QColor(255, 252, 170));
-    disc.setColorAt(1, QColor(255, 200, 40));
-    p.setBrush(disc);
-    p.setPen(QPen(QColor(240, 170, 30), 1.5));
-    p.drawEllipse(sun, 26, 26);
-
+    sky(p, 240, QColor(64, 140, 228), QColor(196, 232, 252));
+    sun(p, {.centre = QPointF(436, 48),
+            .radius = 26,
+            .glow_radius = 70,
+            .glow = QColor(255, 250, 200, 200),
+            .light = QColor(255, 252, 170),
+            .dark = QColor(255, 200, 40),
+            .rim = QColor(240, 170, 30),
+            .light_offset = 6});
     cloud(p, QPointF(208, 40), 84, 32);
     cloud(p, QPointF(372, 118), 62, 24);
     cloud(p, QPointF(46, 96), 56, 22);
 }
 
+// A hill whose ridge runs from the left edge to the right one; the ground below it, down to
+// bottom, shades from light at light_top to dark at bottom.
+void hill(QPainter& p, QPainterPath ridge, double light_top, double bottom, const QColor& light,
+          const QColor& dark)
+{
+    ridge.lineTo(picture_width_px, bottom);
+    ridge.lineTo(0, bottom);
+    QLinearGradient fill(0, light_top, 0, bottom);
+    fill.setColorAt(0, light);
+    fill.setColorAt(1, dark);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPath(ridge);
+}
+
 void hills_and_barn(QPainter& p)
 {
-    QPainterPath far;
-    far.moveTo(0, 200);
+    QPainterPath far(QPointF(0, 200));
     far.cubicTo(90, 150, 170, 170, 250, 190);
-    far.cubicTo(330, 160, 420, 150, 493, 185);
-    far.lineTo(493, 260);
-    far.lineTo(0, 260);
-    QLinearGradient farFill(0, 150, 0, 260);
-    farFill.setColorAt(0, QColor(128, 184, 150));
-    farFill.setColorAt(1, QColor(96, 160, 110));
-    p.setPen(Qt::NoPen);
-    p.setBrush(farFill);
-    p.drawPath(far);
+    far.cubicTo(330, 160, 420, 150, picture_width_px, 185);
+    hill(p, far, 150, 260, QColor(128, 184, 150), QColor(96, 160, 110));
 
     // The barn sits on the far hill.
     const QRectF barn(96, 166, 48, 34);
     p.setBrush(QColor(200, 50, 45));
     p.setPen(QPen(QColor(120, 30, 25), 1.2));
     p.drawRect(barn);
-    QPainterPath roof;
-    roof.moveTo(90, 168);
-    roof.lineTo(120, 146);
-    roof.lineTo(150, 168);
-    roof.closeSubpath();
     p.setBrush(QColor(90, 70, 60));
-    p.drawPath(roof);
+    p.drawPath(closed_path({{90, 168}, {120, 146}, {150, 168}}));  // roof
     p.setBrush(QColor(250, 240, 220));
     p.setPen(QPen(QColor(120, 30, 25), 1.0));
     p.drawRect(QRectF(112, 180, 16, 20));
     p.drawLine(QPointF(112, 180), QPointF(128, 200));
     p.drawLine(QPointF(128, 180), QPointF(112, 200));
 
-    QPainterPath near;
-    near.moveTo(0, 232);
+    QPainterPath near(QPointF(0, 232));
     near.cubicTo(120, 205, 260, 215, 340, 228);
-    near.cubicTo(400, 238, 450, 220, 493, 215);
-    near.lineTo(493, 441);
-    near.lineTo(0, 441);
-    QLinearGradient grass(0, 210, 0, 441);
-    grass.setColorAt(0, QColor(140, 212, 86));
-    grass.setColorAt(1, QColor(58, 150, 52));
-    p.setBrush(grass);
-    p.setPen(Qt::NoPen);
-    p.drawPath(near);
+    near.cubicTo(400, 238, 450, 220, picture_width_px, 215);
+    hill(p, near, 210, picture_height_px, QColor(140, 212, 86), QColor(58, 150, 52));
 }
 
 QPainterPath footpath()
@@ -159,14 +143,8 @@ void fence(QPainter& p)
     p.drawRect(QRectF(0, 258, 196, 6));
     p.drawRect(QRectF(0, 274, 196, 6));
     for (int x = 6; x < 196; x += 26) {
-        QPainterPath post;
-        post.moveTo(x, 292);
-        post.lineTo(x, 252);
-        post.lineTo(x + 4, 247);
-        post.lineTo(x + 8, 252);
-        post.lineTo(x + 8, 292);
-        post.closeSubpath();
-        p.drawPath(post);
+        p.drawPath(closed_path({QPointF(x, 292), QPointF(x, 252), QPointF(x + 4, 247),
+                                QPointF(x + 8, 252), QPointF(x + 8, 292)}));  // a pointed post
     }
 }
 

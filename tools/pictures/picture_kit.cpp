@@ -44,6 +44,63 @@ QColor shade(const QColor& colour, int percent)
     return percent < 100 ? colour.darker(10000 / percent) : colour.lighter(percent);
 }
 
+QPainterPath closed_path(std::initializer_list<QPointF> corners)
+{
+    QPainterPath path;
+    for (const QPointF& corner : corners) {
+        if (path.elementCount() == 0)
+            path.moveTo(corner);
+        else
+            path.lineTo(corner);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath star_path(QPointF centre, int points, double outer, double inner, double first_angle,
+                       double squash)
+{
+    QPainterPath star;
+    for (int i = 0; i < 2 * points; ++i) {
+        const double a = first_angle + i * std::numbers::pi / points;
+        const double r = i % 2 == 0 ? outer : inner;
+        const QPointF corner = centre + QPointF(r * std::cos(a), r * squash * std::sin(a));
+        if (i == 0)
+            star.moveTo(corner);
+        else
+            star.lineTo(corner);
+    }
+    star.closeSubpath();
+    return star;
+}
+
+void sky(QPainter& p, double bottom, const QColor& zenith, const QColor& horizon)
+{
+    QLinearGradient fill(0, 0, 0, bottom);
+    fill.setColorAt(0, zenith);
+    fill.setColorAt(1, horizon);
+    p.fillRect(QRectF(0, 0, picture_width_px, bottom), fill);
+}
+
+void sun(QPainter& p, const Sun& sun)
+{
+    QColor faded = sun.glow;
+    faded.setAlpha(0);
+    QRadialGradient glow(sun.centre, sun.glow_radius);
+    glow.setColorAt(0, sun.glow);
+    glow.setColorAt(1, faded);
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(sun.centre, sun.glow_radius, sun.glow_radius);
+    // The disc's gradient reaches a little past the rim so the edge is not yet fully dark.
+    QRadialGradient disc(sun.centre - QPointF(sun.light_offset, sun.light_offset), sun.radius + 4);
+    disc.setColorAt(0, sun.light);
+    disc.setColorAt(1, sun.dark);
+    p.setBrush(disc);
+    p.setPen(QPen(sun.rim, 1.5));
+    p.drawEllipse(sun.centre, sun.radius, sun.radius);
+}
+
 void cloud(QPainter& p, QPointF centre, double width, double height, const QColor& colour)
 {
     // Overlapping puffs, lit from above: one path so the outline stays clean.
@@ -151,6 +208,20 @@ QPainterPath text_fitted(const QString& text, const QFont& font, const QRectF& t
     QPainterPath path;
     path.addText(0, 0, font, text);
     return fit_path(path, target);
+}
+
+void outlined_text(QPainter& p, const QPainterPath& text, const QRectF& box, const QColor& outline,
+                   double outline_width, const QColor& top, const QColor& bottom)
+{
+    p.setPen(QPen(outline, outline_width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(text);
+    QLinearGradient ink(0, box.top(), 0, box.bottom());
+    ink.setColorAt(0, top);
+    ink.setColorAt(1, bottom);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPath(text);
 }
 
 QPainterPath fit_path(const QPainterPath& path, const QRectF& target)

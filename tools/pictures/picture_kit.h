@@ -1,7 +1,8 @@
 #pragma once
 
-// Small drawing helpers shared by the scenes: a seeded scatter source, twips-to-pixel rectangles
-// and a few stock shapes (clouds, flowers, grass, shaded balls).
+// Small drawing helpers shared by the scenes: a seeded scatter source, twips-to-pixel rectangles,
+// path builders (polygons, stars), a few stock shapes (sky, sun, clouds, flowers, grass, shaded
+// balls) and outlined text.
 
 #include "rect.h"
 
@@ -12,6 +13,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace pictures {
 
@@ -45,6 +47,30 @@ bool near_any(QPointF centre, double radius, const QList<QRect>& areas, double m
 
 QColor shade(const QColor& colour, int percent);  // <100 darker, >100 lighter
 
+// A closed path straight through the corners in order.
+QPainterPath closed_path(std::initializer_list<QPointF> corners);
+
+// A closed star outline around centre: `points` tips at the outer radius, alternating with as
+// many notches at the inner radius; the first tip at first_angle (radians, clockwise from the
+// right), the whole squashed vertically by squash.
+QPainterPath star_path(QPointF centre, int points, double outer, double inner, double first_angle,
+                       double squash = 1.0);
+
+// A sky from the top of the picture down to bottom, shading from zenith to horizon colour.
+void sky(QPainter& p, double bottom, const QColor& zenith, const QColor& horizon);
+
+// A sun: a soft glow fading to nothing around a gradient disc lit from its upper left.
+struct Sun {
+    QPointF centre;
+    double radius;
+    double glow_radius;
+    QColor glow;          // the glow's colour and opacity at the centre
+    QColor light, dark;   // the disc's gradient, from its lit spot outwards
+    QColor rim;
+    double light_offset;  // how far up and left of the centre the lit spot sits
+};
+void sun(QPainter& p, const Sun& sun);
+
 void cloud(QPainter& p, QPointF centre, double width, double height, const QColor& colour = Qt::white);
 void flower(QPainter& p, QPointF centre, double radius, const QColor& petals, const QColor& heart,
             int petal_count = 5);
@@ -61,5 +87,10 @@ QPainterPath fit_path(const QPainterPath& path, const QRectF& target);
 
 // The outline of text as a path whose ink box is moved and scaled to fill target exactly.
 QPainterPath text_fitted(const QString& text, const QFont& font, const QRectF& target);
+
+// Text drawn as a thick outline under a fill that shades from top to bottom of box (the box
+// the text was fitted to), so the letters stand out on any background.
+void outlined_text(QPainter& p, const QPainterPath& text, const QRectF& box, const QColor& outline,
+                   double outline_width, const QColor& top, const QColor& bottom);
 
 }  // namespace pictures

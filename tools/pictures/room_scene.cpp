@@ -100,6 +100,20 @@ void window_view(QPainter& p, int level_number)
     p.drawLine(QPointF(292, 22), QPointF(492, 22));
 }
 
+// A book seen from its spine, lit from the left, with a gilt band near the top; highlight is the
+// shade() percent of the lit edge.
+void standing_book(QPainter& p, const QRectF& spine, const QColor& colour, int highlight)
+{
+    QLinearGradient g(spine.left(), 0, spine.right(), 0);
+    g.setColorAt(0, shade(colour, highlight));
+    g.setColorAt(1, shade(colour, 80));
+    p.setBrush(g);
+    p.setPen(QPen(shade(colour, 55), 0.8));
+    p.drawRect(spine);
+    p.setPen(QPen(QColor(250, 230, 160), 1.0));
+    p.drawLine(QPointF(spine.left() + 1.5, spine.top() + 4), QPointF(spine.right() - 1.5, spine.top() + 4));
+}
+
 // The bookcase leaves the two hot-spot columns on its shelves to the differences.
 void bookcase(QPainter& p, int level_number)
 {
@@ -133,15 +147,7 @@ void bookcase(QPainter& p, int level_number)
                 clear = clear && !book.adjusted(-2, -2, 2, 2).intersects(QRectF(a));
             if (!clear || (i == 2 && book.left() < 60))
                 continue;
-            const QColor c = spines[scatter.pick(6)];
-            QLinearGradient g(book.left(), 0, book.right(), 0);
-            g.setColorAt(0, shade(c, 120));
-            g.setColorAt(1, shade(c, 80));
-            p.setBrush(g);
-            p.setPen(QPen(shade(c, 55), 0.8));
-            p.drawRect(book);
-            p.setPen(QPen(QColor(250, 230, 160), 1.0));
-            p.drawLine(QPointF(book.left() + 1.5, book.top() + 4), QPointF(book.right() - 1.5, book.top() + 4));
+            standing_book(p, book, spines[scatter.pick(6)], 120);
         }
     }
     // A plant pot on the third shelf, right of the difference-10 spot.
@@ -204,13 +210,7 @@ void sofa_table_lamp(QPainter& p)
     shadeFill.setColorAt(1, QColor(240, 190, 100));
     p.setBrush(shadeFill);
     p.setPen(QPen(QColor(180, 130, 60), 1.0));
-    QPainterPath lampshade;
-    lampshade.moveTo(292, 108);
-    lampshade.lineTo(320, 108);
-    lampshade.lineTo(330, 136);
-    lampshade.lineTo(282, 136);
-    lampshade.closeSubpath();
-    p.drawPath(lampshade);
+    p.drawPath(closed_path({{292, 108}, {320, 108}, {330, 136}, {282, 136}}));  // lampshade
 
     QLinearGradient cloth(0, 176, 0, 290);
     cloth.setColorAt(0, QColor(90, 170, 170));
@@ -314,17 +314,7 @@ void toy_car(QPainter& p, QPointF at)  // at: top-left of a 25 x 20 box
     p.translate(at);
     p.setPen(QPen(QColor(120, 20, 20), 0.8));
     p.setBrush(QColor(230, 40, 40));
-    QPainterPath body;
-    body.moveTo(0, 14);
-    body.lineTo(1, 8);
-    body.lineTo(6, 7);
-    body.lineTo(9, 1);
-    body.lineTo(18, 1);
-    body.lineTo(21, 7);
-    body.lineTo(25, 9);
-    body.lineTo(25, 14);
-    body.closeSubpath();
-    p.drawPath(body);
+    p.drawPath(closed_path({{0, 14}, {1, 8}, {6, 7}, {9, 1}, {18, 1}, {21, 7}, {25, 9}, {25, 14}}));  // body
     p.setBrush(QColor(140, 210, 250));
     p.drawRect(QRectF(10, 2.5, 3.5, 4.5));
     p.drawRect(QRectF(15, 2.5, 3.5, 4.5));
@@ -406,18 +396,6 @@ void ufo(QPainter& p, QPointF c)
     p.setBrush(beam);
     const QPointF cone[4] = {{c.x() - 4, c.y() + 5}, {c.x() + 4, c.y() + 5}, {c.x() + 9, c.y() + 12}, {c.x() - 9, c.y() + 12}};
     p.drawPolygon(cone, 4);
-}
-
-void standing_book(QPainter& p, const QRectF& spine, const QColor& colour)
-{
-    QLinearGradient g(spine.left(), 0, spine.right(), 0);
-    g.setColorAt(0, shade(colour, 125));
-    g.setColorAt(1, shade(colour, 80));
-    p.setBrush(g);
-    p.setPen(QPen(shade(colour, 55), 0.8));
-    p.drawRect(spine);
-    p.setPen(QPen(QColor(250, 230, 160), 1.0));
-    p.drawLine(QPointF(spine.left() + 1.5, spine.top() + 4), QPointF(spine.right() - 1.5, spine.top() + 4));
 }
 
 void globe(QPainter& p, QPointF base)
@@ -522,9 +500,9 @@ void paint_room_difference(QPainter& p, int k, int side, const QRect& hot)
     switch (k) {
     case 1:  // three books on the left, an empty shelf corner on the right
         if (left) {
-            standing_book(p, QRectF(r.left() + 7, r.bottom() - 20, 6, 19), QColor(210, 50, 50));
-            standing_book(p, QRectF(r.left() + 13.5, r.bottom() - 23, 5, 22), QColor(250, 200, 50));
-            standing_book(p, QRectF(r.left() + 19, r.bottom() - 18, 5, 17), QColor(50, 110, 210));
+            standing_book(p, QRectF(r.left() + 7, r.bottom() - 20, 6, 19), QColor(210, 50, 50), 125);
+            standing_book(p, QRectF(r.left() + 13.5, r.bottom() - 23, 5, 22), QColor(250, 200, 50), 125);
+            standing_book(p, QRectF(r.left() + 19, r.bottom() - 18, 5, 17), QColor(50, 110, 210), 125);
         }
         break;
     case 2:  // a toy car, 8 pixels further right on the right picture

@@ -4,11 +4,7 @@
 #include "pictures/picture_kit.h"
 #include "pictures/scenes.h"
 
-#include <QLinearGradient>
 #include <QRadialGradient>
-
-#include <cmath>
-#include <numbers>
 
 namespace pictures {
 namespace {
@@ -18,18 +14,7 @@ const QColor party[] = {QColor(230, 40, 50), QColor(250, 190, 30), QColor(40, 17
 
 void burst(QPainter& p, QPointF centre)
 {
-    QPainterPath star;
-    const int spikes = 20;
-    for (int i = 0; i < 2 * spikes; ++i) {
-        const double a = i * std::numbers::pi / spikes;
-        const double r = i % 2 == 0 ? 150 : 78;
-        const QPointF pt = centre + QPointF(r * std::cos(a), r * 0.72 * std::sin(a));
-        if (i == 0)
-            star.moveTo(pt);
-        else
-            star.lineTo(pt);
-    }
-    star.closeSubpath();
+    const QPainterPath star = star_path(centre, 20, 150, 78, 0, 0.72);
     QRadialGradient fire(centre, 150);
     fire.setColorAt(0, QColor(255, 240, 120));
     fire.setColorAt(0.35, QColor(255, 140, 40));
@@ -165,19 +150,12 @@ QImage victory_picture()
 
     // The congratulations with an outline and a soft shadow, fitted to the width.
     const QString words = QString::fromUtf8(picture_text::victory);
-    const QPainterPath text = text_fitted(words, chinese_font(64, true, false), QRectF(28, 268, 570, 62));
+    const QRectF box(28, 268, 570, 62);
+    const QPainterPath text = text_fitted(words, chinese_font(64, true, false), box);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 45));
     p.drawPath(text.translated(4, 4));
-    p.setPen(QPen(QColor(120, 0, 10), 5.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(text);
-    QLinearGradient red(0, 268, 0, 330);
-    red.setColorAt(0, QColor(255, 60, 60));
-    red.setColorAt(1, QColor(200, 0, 20));
-    p.setPen(Qt::NoPen);
-    p.setBrush(red);
-    p.drawPath(text);
+    outlined_text(p, text, box, QColor(120, 0, 10), 5.0, QColor(255, 60, 60), QColor(200, 0, 20));
 
     const QPointF hand(150, 590);
     balloon(p, QPointF(70, 420), 34, party[0], hand);
