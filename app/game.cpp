@@ -1,9 +1,9 @@
-#include "game.h"
+#include "app/game.h"
 
-#include "game_end_window.h"
-#include "game_over_window.h"
-#include "level_window.h"
-#include "start_window.h"
+#include "ui/game_end_window.h"
+#include "ui/game_over_window.h"
+#include "ui/level_window.h"
+#include "ui/start_window.h"
 
 #include <QCoreApplication>
 
@@ -16,8 +16,18 @@
 //   game_over: Label1 click            show Start,     hide game_over
 //   game_end: click                    end the program
 //   any level: exit_cmd click          end the program
-//   any window closed through its frame: end the program (otherwise nothing would be left
-//   on the screen while the process runs on)
+//   any window closed through its frame: end the program
+
+std::vector<GameWindow*> Game::Windows::all() const
+{
+    std::vector<GameWindow*> windows;
+    for (GameWindow* w : std::initializer_list<GameWindow*>{start, levels[0], levels[1], levels[2],
+                                                             game_over, game_end}) {
+        if (w != nullptr)
+            windows.push_back(w);
+    }
+    return windows;
+}
 
 Game::Game(Dialogs& dialogs)
     : dialogs_(dialogs)
@@ -28,30 +38,36 @@ Game::~Game() = default;
 
 void Game::open() { start().show(); }
 
+// A new window; every window's ending is connected here.
+template <class Window, class... Arguments>
+std::unique_ptr<Window> Game::created(Arguments&&... arguments)
+{
+    auto window = std::make_unique<Window>(std::forward<Arguments>(arguments)...);
+    connect(window.get(), &GameWindow::end_requested, this, &Game::end_program);
+    return window;
+}
+
 StartWindow& Game::start()
 {
     if (!start_) {
-        start_ = std::make_unique<StartWindow>();
+        start_ = created<StartWindow>();
         connect(start_.get(), &StartWindow::start_requested, this, [this] { move(level(1), start()); });
-        connect(start_.get(), &StartWindow::end_requested, this, &Game::end_program);
     }
     return *start_;
 }
 
 LevelWindow& Game::level(int number)
 {
-    auto& window = levels_.at(static_cast<std::size_t>(number - 1));
+    std::unique_ptr<LevelWindow>& window = levels_.at(static_cast<std::size_t>(number - 1));
     if (!window) {
-        window = std::make_unique<LevelWindow>(number, dialogs_);
+        window = created<LevelWindow>(number, dialogs_);
         LevelWindow* self = window.get();
-        if (number < 3) {
+        if (self->level().record().has_next_level) {
             connect(self, &LevelWindow::next_game_requested, this,
                     [this, self, number] { move_from_level(level(number + 1), *self); });
         }
-        connect(self, &LevelWindow::timed_out, this,
-                [this, self] { move_from_level(game_over(), *self); });
+        connect(self, &LevelWindow::timed_out, this, [this, self] { move_from_level(game_over(), *self); });
         connect(self, &LevelWindow::victory, this, [this, self] { move_from_level(game_end(), *self); });
-        connect(self, &LevelWindow::end_requested, this, &Game::end_program);
     }
     return *window;
 }
@@ -59,31 +75,27 @@ LevelWindow& Game::level(int number)
 GameOverWindow& Game::game_over()
 {
     if (!game_over_) {
-        game_over_ = std::make_unique<GameOverWindow>();
+        game_over_ = created<GameOverWindow>();
         connect(game_over_.get(), &GameOverWindow::back_to_start_requested, this,
                 [this] { move(start(), game_over()); });
-        connect(game_over_.get(), &PictureWindow::end_requested, this, &Game::end_program);
     }
     return *game_over_;
 }
 
 GameEndWindow& Game::game_end()
 {
-    if (!game_end_) {
-        game_end_ = std::make_unique<GameEndWindow>();
-        connect(game_end_.get(), &GameEndWindow::clicked, this, &Game::end_program);
-        connect(game_end_.get(), &PictureWindow::end_requested, this, &Game::end_program);
-    }
+    if (!game_end_)
+        game_end_ = created<GameEndWindow>();
     return *game_end_;
 }
 
-std::array<QWidget*, 6> Game::created_windows() const
+Game::Windows Game::created_windows() const
 {
-    return {start_.get(), levels_[0].get(), levels_[1].get(), levels_[2].get(), game_over_.get(),
+    return {start_.get(), {levels_[0].get(), levels_[1].get(), levels_[2].get()}, game_over_.get(),
             game_end_.get()};
 }
 
-void Game::move(QWidget& to, QWidget& from)
+void Game::move(GameWindow& to, GameWindow& from)
 {
     if (ended_)
         return;
@@ -91,7 +103,7 @@ void Game::move(QWidget& to, QWidget& from)
     from.hide();
 }
 
-void Game::move_from_level(QWidget& to, LevelWindow& from)
+void Game::move_from_level(GameWindow& to, LevelWindow& from)
 {
     if (ended_)
         return;
@@ -104,11 +116,9 @@ void Game::end_program()
     if (ended_)
         return;
     ended_ = true;
-    for (QWidget* window : created_windows()) {
-        if (window != nullptr) {
-            window->blockSignals(true);
-            window->hide();
-        }
+    for (GameWindow* window : created_windows().all()) {
+        window->blockSignals(true);
+        window->hide();
     }
     Q_EMIT program_ended();
     QCoreApplication::exit(0);

@@ -4,12 +4,13 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class Dialogs;
 class GameEndWindow;
 class GameOverWindow;
+class GameWindow;
 class LevelWindow;
-class QWidget;
 class StartWindow;
 
 // The six windows and every move between them. A window is created the first time it is
@@ -18,6 +19,16 @@ class StartWindow;
 class Game : public QObject {
     Q_OBJECT
 public:
+    // The windows created so far; a window not yet created is null.
+    struct Windows {
+        StartWindow* start = nullptr;
+        std::array<LevelWindow*, 3> levels{};  // game_1, game_2, game_3
+        GameOverWindow* game_over = nullptr;
+        GameEndWindow* game_end = nullptr;
+
+        std::vector<GameWindow*> all() const;  // the created ones
+    };
+
     explicit Game(Dialogs& dialogs);
     ~Game() override;
 
@@ -28,8 +39,7 @@ public:
     GameOverWindow& game_over();
     GameEndWindow& game_end();
 
-    // The windows created so far, in no particular order.
-    std::array<QWidget*, 6> created_windows() const;
+    Windows created_windows() const;
 
     bool ended() const { return ended_; }
 
@@ -38,8 +48,10 @@ Q_SIGNALS:
     void program_ended();
 
 private:
-    void move(QWidget& to, QWidget& from);
-    void move_from_level(QWidget& to, LevelWindow& from);
+    template <class Window, class... Arguments>
+    std::unique_ptr<Window> created(Arguments&&... arguments);
+    void move(GameWindow& to, GameWindow& from);
+    void move_from_level(GameWindow& to, LevelWindow& from);
     void end_program();
 
     Dialogs& dialogs_;

@@ -1,15 +1,13 @@
-#include "dialogs.h"
-#include "game.h"
-#include "game_font.h"
+#include "app/application_setup.h"
+#include "app/game.h"
+#include "ui/dialogs.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    // Windows are hidden, not closed, as the game moves on; only the game ends the program.
-    app.setQuitOnLastWindowClosed(false);
-    install_game_fonts();
+    set_up_application(app);
 
     ModalDialogs dialogs;
     Game game(dialogs);

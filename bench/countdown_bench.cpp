@@ -5,38 +5,22 @@
 #include "bench_support.h"
 #include "running_game.h"
 
-#include "dialogs.h"
-#include "game.h"
-#include "game_driver.h"
-#include "game_font.h"
-#include "level_window.h"
-#include "start_window.h"
+#include "app/game.h"
+#include "tests/support/game_driver.h"
+#include "ui/level_window.h"
+#include "ui/start_window.h"
 
 #include <QPushButton>
 
 #include <cmath>
 #include <cstring>
 
-namespace {
-
-void click_named(QWidget& window, const char* name)
-{
-    auto* widget = window.findChild<QWidget*>(name);
-    if (widget == nullptr) {
-        std::fprintf(stderr, "no %s in %s\n", name, qPrintable(window.objectName()));
-        std::exit(1);
-    }
-    driver::click(window, widget->mapTo(&window, widget->rect().center()));
-}
-
-}  // namespace
-
 int main(int argc, char** argv)
 {
     const int ticks = std::min(99, bench::int_option(argc, argv, "--ticks", 60));
     bench::RunningGame running(argc, argv);
     Game& game = running.game;
-    click_named(game.start(), "Command1");
+    driver::click_widget(game.start(), "Command1");
     LevelWindow& level = game.level(1);
     bench::probe().wait_for_paint(&level, 0);
     std::printf("# countdown drift, platform %s, %d ticks of Timer1 (%s)\n",
@@ -57,7 +41,7 @@ int main(int argc, char** argv)
     auto* command1 = level.findChild<QPushButton*>("Command1");
     QObject::connect(command1, &QPushButton::clicked, [&] { started = bench::monotonic_ns(); });
     const std::int64_t before_click = bench::monotonic_ns();
-    click_named(level, "Command1");
+    driver::click_widget(level, "Command1");
     const std::int64_t clicked = bench::monotonic_ns();
     if (!level.timer1().isActive()) {
         std::fprintf(stderr, "the countdown did not start\n");
@@ -77,6 +61,6 @@ int main(int argc, char** argv)
     bench::report("countdown_max_drift_ms", worst);
     bench::report("countdown_median_drift_ms", bench::median(drift_ms));
     bench::report("countdown_final_drift_ms", drift_ms.back());
-    bench::report("countdown_time_left_s", level.level().time_left());
+    bench::report("countdown_time_left_s", level.level().state().time_left);
     return 0;
 }

@@ -5,12 +5,11 @@
 #include "bench_support.h"
 #include "running_game.h"
 
-#include "dialogs.h"
-#include "game.h"
-#include "game_driver.h"
-#include "game_font.h"
-#include "level_window.h"
-#include "start_window.h"
+#include "app/game.h"
+#include "tests/support/game_driver.h"
+#include "tests/support/manual_clock.h"
+#include "ui/level_window.h"
+#include "ui/start_window.h"
 
 #include <cstring>
 
@@ -24,12 +23,6 @@ QWidget& child(QWidget& window, const QString& name)
         std::exit(1);
     }
     return *widget;
-}
-
-void click_named(QWidget& window, const char* name)
-{
-    QWidget& widget = child(window, name);
-    driver::click(window, widget.mapTo(&window, widget.rect().center()));
 }
 
 // Microseconds from just before `event` until `changed` has finished a repaint.
@@ -59,7 +52,7 @@ void settle()
 void restart(LevelWindow& level)
 {
     level.rest_victor();
-    click_named(level, "Command1");
+    driver::click_widget(level, "Command1");
     settle();
 }
 
@@ -87,7 +80,7 @@ int main(int argc, char** argv)
     std::printf("# hit / miss / blink tick to repainted widget, platform %s, %d iterations each\n",
                 qPrintable(QGuiApplication::platformName()), iterations);
     QWidget& seconds_display = child(level, "game_time_sec");
-    const int count = level.level().record().difference_count();
+    const int count = static_cast<int>(level.level().record().differences.size());
 
     // Hits: every difference but the last (which would end the game), then a fresh level.
     std::vector<double> hits;
@@ -98,7 +91,7 @@ int main(int argc, char** argv)
             hits.push_back(time_to_repaint(marker, [&] {
                 driver::click(level, driver::hot_spot_centre(level, k, left_picture));
             }));
-            if (!level.level().difference(k).found()) {
+            if (level.level().state().difference(k) != DifferenceState::found) {
                 std::fprintf(stderr, "the click missed difference %d\n", k);
                 return 1;
             }
@@ -109,14 +102,14 @@ int main(int argc, char** argv)
     // Misses: a point near the left picture's corner, which no hot-spot covers; each costs five
     // seconds, so the level starts afresh well before its time runs out.
     std::vector<double> misses;
-    const QPoint background = driver::on_picture(left_picture, 60, 60);
+    const QPoint background = driver::on_picture(level, left_picture, 60, 60);
     restart(level);
     while (static_cast<int>(misses.size()) < iterations) {
-        if (level.level().time_left() < 60)
+        if (level.level().state().time_left < 60)
             restart(level);
-        const double before = level.level().time_left();
+        const double before = level.level().state().time_left;
         misses.push_back(time_to_repaint(seconds_display, [&] { driver::click(level, background); }));
-        if (level.level().time_left() > before - 5) {
+        if (level.level().state().time_left > before - 5) {
             std::fprintf(stderr, "the click was not a miss\n");
             return 1;
         }
@@ -126,13 +119,13 @@ int main(int argc, char** argv)
     // Blink ticks: with 30 seconds or fewer left every tick changes the display's colour.
     std::vector<double> blinks;
     while (static_cast<int>(blinks.size()) < iterations) {
-        if (level.level().time_left() < 15 || level.level().time_left() > 30) {
+        if (level.level().state().time_left < 15 || level.level().state().time_left > 30) {
             restart(level);
-            while (level.level().time_left() > 30)
+            while (level.level().state().time_left > 30)
                 driver::click(level, background);
             settle();
         }
-        blinks.push_back(time_to_repaint(seconds_display, [&] { driver::tick(level.timer2()); }));
+        blinks.push_back(time_to_repaint(seconds_display, [&] { tick(level.timer2()); }));
     }
     report("blink", blinks);
     return 0;

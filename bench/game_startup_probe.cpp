@@ -4,13 +4,13 @@
 // prints how long each took and the peak resident memory once all six exist.
 #include "bench_support.h"
 
-#include "dialogs.h"
-#include "game.h"
-#include "game_end_window.h"
-#include "game_font.h"
-#include "game_over_window.h"
-#include "level_window.h"
-#include "start_window.h"
+#include "app/application_setup.h"
+#include "app/game.h"
+#include "ui/dialogs.h"
+#include "ui/game_end_window.h"
+#include "ui/game_over_window.h"
+#include "ui/level_window.h"
+#include "ui/start_window.h"
 
 #include <functional>
 
@@ -44,8 +44,7 @@ int main(int argc, char** argv)
 {
     // As main.cpp, with the probing application in place of QApplication.
     bench::PaintProbeApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    install_game_fonts();
+    set_up_application(app);
 
     ModalDialogs dialogs;
     Game game(dialogs);
@@ -70,7 +69,7 @@ int main(int argc, char** argv)
         QCoreApplication::exit(0);
     };
     app.after_paint = [&] {
-        const QWidget* start = game.created_windows()[0];
+        const QWidget* start = game.created_windows().start;
         if (!measured && start != nullptr && bench::probe().painted(start).count > 0) {
             measured = true;
             QMetaObject::invokeMethod(&app, measure_rest, Qt::QueuedConnection);

@@ -4,11 +4,9 @@
 #include "bench_support.h"
 #include "running_game.h"
 
-#include "dialogs.h"
-#include "game.h"
-#include "game_font.h"
-#include "level_window.h"
-#include "start_window.h"
+#include "app/game.h"
+#include "ui/level_window.h"
+#include "ui/start_window.h"
 
 #include <QTimer>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "bench_support.h"
-#include "dialogs.h"
-#include "game.h"
-#include "game_font.h"
-#include "start_window.h"
+#include "app/application_setup.h"
+#include "app/game.h"
+#include "ui/dialogs.h"
+#include "ui/start_window.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,8 +35,7 @@ struct RunningGame {
     RunningGame(int& argc, char** argv)
         : platform_chosen(use_offscreen_by_default()), app(argc, argv), game(dialogs)
     {
-        app.setQuitOnLastWindowClosed(false);
-        install_game_fonts();
+        set_up_application(app);
         game.open();
         probe().wait_for_paint(&game.start(), 0);
     }

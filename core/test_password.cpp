@@ -1,10 +1,12 @@
-#include "test_password.h"
+#include "core/test_password.h"
 
-#include "time_value.h"
+#include "core/time_value.h"
 
 #ifndef TEST_OPTION_PASSWORD
 #error "TEST_OPTION_PASSWORD must be set by the build"
 #endif
+
+std::string_view test_option_password() { return TEST_OPTION_PASSWORD; }
 
 bool test_password_ok(std::string_view entry)
 {
@@ -12,6 +14,6 @@ bool test_password_ok(std::string_view entry)
     // it octal.
     double password = 0;
     double value = 0;
-    return read_whole_number_text(TEST_OPTION_PASSWORD, password)
+    return read_whole_number_text(test_option_password(), password)
         && read_whole_number_text(entry, value) && value == password;
 }

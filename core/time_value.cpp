@@ -1,4 +1,4 @@
-#include "time_value.h"
+#include "core/time_value.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,5 +1,5 @@
 // Prints every text of the program, one per line, UTF-8: the input of the font subset.
-#include "program_text_list.h"
+#include "core/program_texts.h"
 
 #include <iostream>
 

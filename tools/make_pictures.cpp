@@ -1,7 +1,7 @@
 // Paints the six level pictures and the two screen pictures and writes them as JPEG files.
-#include "level_catalogue.h"
-#include "pictures/picture_kit.h"
-#include "pictures/scenes.h"
+#include "core/levels.h"
+#include "tools/pictures/picture_kit.h"
+#include "tools/pictures/scenes.h"
 
 #include <QDir>
 #include <QGuiApplication>

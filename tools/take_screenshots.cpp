@@ -7,54 +7,29 @@
 // swallows their timer events) and every tick is sent by hand, so each run gives the same
 // pictures however fast the machine is.
 
-#include "dialogs.h"
-#include "game.h"
-#include "game_end_window.h"
-#include "game_font.h"
-#include "game_over_window.h"
-#include "level_window.h"
-#include "start_window.h"
+#include "app/application_setup.h"
+#include "app/game.h"
+#include "tests/support/game_driver.h"
+#include "tests/support/manual_clock.h"
+#include "tests/support/scripted_dialogs.h"
+#include "ui/game_end_window.h"
+#include "ui/game_over_window.h"
+#include "ui/level_window.h"
+#include "ui/start_window.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
-#include <QPushButton>
-#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <stdexcept>
 #include <string>
 
 namespace {
-
-// Message boxes are answered at once; `on_message` runs where the player would be looking
-// at the box. Prompts are cancelled: the script never uses the test option.
-class ScriptDialogs : public Dialogs {
-public:
-    std::function<void(QWidget* parent, const QString& text)> on_message;
-
-    void message(QWidget* parent, const QString& text) override
-    {
-        if (on_message)
-            on_message(parent, text);
-    }
-    QString prompt(QWidget*, const QString&, const QString&, bool) override { return {}; }
-};
-
-// Keeps the windows' timers from ticking on their own.
-class FrozenClock : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        return event->type() == QEvent::Timer && qobject_cast<QTimer*>(watched) != nullptr
-            && (watched->objectName() == "Timer1" || watched->objectName() == "Timer2");
-    }
-};
 
 void expect(bool condition, const char* what)
 {
@@ -62,25 +37,11 @@ void expect(bool condition, const char* what)
         throw std::runtime_error(what);
 }
 
-void click_at(QWidget& window, QPoint pos)
-{
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, pos);
-}
-
-QPoint centre_of(QWidget& window, const QString& name)
-{
-    auto* widget = window.findChild<QWidget*>(name);
-    expect(widget != nullptr && widget->isVisibleTo(&window), qPrintable("no visible " + name));
-    return widget->mapTo(&window, widget->rect().center());
-}
-
-void click_widget(QWidget& window, const QString& name) { click_at(window, centre_of(window, name)); }
-
 // A click on the centre of difference k's hot-spot on one picture (0 left, 1 right).
 void find_difference(LevelWindow& window, int k, int side)
 {
-    click_widget(window, QStringLiteral("Label%1_%2").arg(k).arg(side));
-    expect(window.level().difference(k).found(),
+    driver::click(window, driver::hot_spot_centre(window, k, side));
+    expect(window.level().state().difference(k) == DifferenceState::found,
            qPrintable(QStringLiteral("a click on %1 difference %2 missed it").arg(window.objectName()).arg(k)));
 }
 
@@ -94,10 +55,10 @@ void play_for(LevelWindow& window, int seconds)
     int blink_due = window.timer2().interval();
     while (window.isVisible() && std::min(countdown_due, blink_due) <= end_ms) {
         if (blink_due < countdown_due) {
-            QMetaObject::invokeMethod(&window.timer2(), "timeout");
+            tick(window.timer2());
             blink_due += window.timer2().interval();
         } else {
-            QMetaObject::invokeMethod(&window.timer1(), "timeout");
+            tick(window.timer1());
             countdown_due += window.timer1().interval();
         }
     }
@@ -112,7 +73,7 @@ void save(QWidget& window, const QDir& folder, const char* file)
 
 void take_screenshots(const QDir& folder)
 {
-    ScriptDialogs dialogs;
+    ScriptedDialogs dialogs;  // no answers: the script never uses the test option
     Game game(dialogs);
     game.open();
 
@@ -121,37 +82,37 @@ void take_screenshots(const QDir& folder)
 
     // Level 1: one difference found, then the clock runs out. The time-out box opens over
     // the level with the missed differences circled in green.
-    click_widget(start, "Command1");
+    driver::click_widget(start, "Command1");
     LevelWindow& level1 = game.level(1);
     expect(level1.isVisible(), "Start did not lead to level 1");
-    click_widget(level1, "Command1");
+    driver::click_widget(level1, "Command1");
     find_difference(level1, 2, 0);
     bool timed_out_grabbed = false;
-    dialogs.on_message = [&](QWidget* parent, const QString&) {
+    dialogs.while_open = [&](QWidget* parent) {
         expect(parent == &level1, "a message over another window");
         save(level1, folder, "3-time-out.png");
         timed_out_grabbed = true;
     };
     play_for(level1, 101);  // 100 seconds down to 0, then the tick that finds none left
     expect(timed_out_grabbed, "level 1 did not time out");
-    dialogs.on_message = nullptr;
+    dialogs.while_open = nullptr;
 
     GameOverWindow& game_over = game.game_over();
     expect(game_over.isVisible(), "the time-out did not lead to game over");
     save(game_over, folder, "4-game-over.png");
 
     // Back to the title and through all three levels; level 2 is grabbed in play.
-    click_widget(game_over, "Label1");
+    driver::click_widget(game_over, "Label1");
     expect(start.isVisible(), "game over did not lead back to Start");
-    click_widget(start, "Command1");
-    click_widget(level1, "Command1");
+    driver::click_widget(start, "Command1");
+    driver::click_widget(level1, "Command1");
     for (int k = 1; k <= 3; ++k)
         find_difference(level1, k, k % 2);
-    click_widget(level1, "next_game_cmd");
+    driver::click_widget(level1, "next_game_cmd");
 
     LevelWindow& level2 = game.level(2);
     expect(level2.isVisible(), "level 1 did not lead to level 2");
-    click_widget(level2, "Command1");
+    driver::click_widget(level2, "Command1");
     play_for(level2, 4);
     find_difference(level2, 1, 0);
     play_for(level2, 1);
@@ -162,14 +123,14 @@ void take_screenshots(const QDir& folder)
     save(level2, folder, "2-level-in-play.png");
     find_difference(level2, 2, 1);
     find_difference(level2, 5, 0);
-    click_widget(level2, "next_game_cmd");
+    driver::click_widget(level2, "next_game_cmd");
 
     LevelWindow& level3 = game.level(3);
     expect(level3.isVisible(), "level 2 did not lead to level 3");
-    click_widget(level3, "Command1");
+    driver::click_widget(level3, "Command1");
     for (int k = 1; k <= 9; ++k)
         find_difference(level3, k, k % 2);
-    click_widget(level3, "Label10_0");  // the last one: the level is left and reset at once
+    driver::click_widget(level3, "Label10_0");  // the last one: the level is left and reset at once
 
     GameEndWindow& game_end = game.game_end();
     expect(game_end.isVisible(), "level 3 did not lead to the victory screen");
@@ -183,10 +144,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    install_game_fonts();
-    FrozenClock frozen_clock;
-    app.installEventFilter(&frozen_clock);
+    set_up_application(app);
+    const ManualClock clock;  // the windows' timers tick only when the script says so
 
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots"));
     if (!QDir().mkpath(folder.path())) {

@@ -1,35 +1,25 @@
-#include "click_area.h"
+#include "ui/click_area.h"
 
 #include <QMouseEvent>
 
-void ClickDetector::press(const QMouseEvent* event)
-{
-    pressed_ = event->button() == Qt::LeftButton;
-}
-
-bool ClickDetector::release(const QMouseEvent* event, const QRect& area)
-{
-    const bool click = pressed_ && event->button() == Qt::LeftButton
-        && area.contains(event->position().toPoint());
-    pressed_ = false;
-    return click;
-}
-
 void ClickArea::mousePressEvent(QMouseEvent* event)
 {
-    click_.press(event);
+    pressed_ = event->button() == Qt::LeftButton;
     event->accept();
 }
 
 void ClickArea::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    if (click_.release(event, rect()))
+    const bool click = pressed_ && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click)
         Q_EMIT clicked();
 }
 
 void ClickArea::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    click_.cancel();
+    pressed_ = false;
     event->accept();
 }

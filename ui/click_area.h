@@ -2,21 +2,9 @@
 
 #include <QWidget>
 
-class QMouseEvent;
-
-// Tells a click from a mouse event stream: a left press and a release inside the widget,
-// as buttons do. A double-click's second press is not a click.
-class ClickDetector {
-public:
-    void press(const QMouseEvent* event);
-    bool release(const QMouseEvent* event, const QRect& area);
-    void cancel() { pressed_ = false; }
-
-private:
-    bool pressed_ = false;
-};
-
-// A widget that reports clicks. Double-clicks stop here and do not reach the window behind.
+// An invisible area that reports clicks: a left press and a release inside it, as buttons do.
+// It paints nothing, so what lies beneath shows through. A double-click's second press is not
+// a click, and double-clicks stop here rather than reach the window behind.
 class ClickArea : public QWidget {
     Q_OBJECT
 public:
@@ -31,5 +19,5 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    ClickDetector click_;
+    bool pressed_ = false;
 };

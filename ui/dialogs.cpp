@@ -1,6 +1,6 @@
-#include "dialogs.h"
+#include "ui/dialogs.h"
 
-#include "program_texts.h"
+#include "core/window_texts.h"
 
 #include <QGridLayout>
 #include <QInputDialog>
@@ -16,10 +16,10 @@ void ModalDialogs::message(QWidget* parent, const QString& text)
 {
     QMessageBox box(parent);
     box.setObjectName("message_box");
-    box.setWindowTitle(QString::fromUtf8(program_text::title));
+    box.setWindowTitle(QString::fromUtf8(window_text::title));
     box.setIcon(QMessageBox::NoIcon);
     box.setText(text);
-    box.addButton(QString::fromUtf8(program_text::ok), QMessageBox::AcceptRole);
+    box.addButton(QString::fromUtf8(window_text::ok), QMessageBox::AcceptRole);
     // Wide enough for the title bar to show the program's title, not an ellipsis.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         grid->addItem(new QSpacerItem(minimum_width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
@@ -28,16 +28,16 @@ void ModalDialogs::message(QWidget* parent, const QString& text)
     box.exec();
 }
 
-QString ModalDialogs::prompt(QWidget* parent, const QString& text, const QString& title, bool secret)
+QString ModalDialogs::prompt(QWidget* parent, const Prompt& prompt)
 {
     QInputDialog dialog(parent);
-    dialog.setObjectName(secret ? "password_prompt" : "text_prompt");
-    dialog.setWindowTitle(title.isEmpty() ? QString::fromUtf8(program_text::title) : title);
-    dialog.setLabelText(text);
+    dialog.setObjectName(prompt.secret ? "password_prompt" : "text_prompt");
+    dialog.setWindowTitle(prompt.title.isEmpty() ? QString::fromUtf8(window_text::title) : prompt.title);
+    dialog.setLabelText(prompt.text);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
-    dialog.setOkButtonText(QString::fromUtf8(program_text::ok));
-    dialog.setCancelButtonText(QString::fromUtf8(program_text::cancel));
+    dialog.setTextEchoMode(prompt.secret ? QLineEdit::Password : QLineEdit::Normal);
+    dialog.setOkButtonText(QString::fromUtf8(window_text::ok));
+    dialog.setCancelButtonText(QString::fromUtf8(window_text::cancel));
     dialog.setMinimumWidth(minimum_width);
     if (dialog.exec() != QDialog::Accepted)
         return {};

@@ -4,6 +4,13 @@
 
 class QWidget;
 
+// What a text prompt asks.
+struct Prompt {
+    QString text;
+    QString title;        // empty: the program's title
+    bool secret = false;  // masked as it is typed
+};
+
 // The one seam for modal message boxes and text prompts: windows ask through it, tests answer.
 // Both calls block until the player closes the dialog; timers keep ticking meanwhile.
 class Dialogs {
@@ -11,16 +18,13 @@ public:
     virtual ~Dialogs() = default;
     // The text, one OK button, no icon, the program's title.
     virtual void message(QWidget* parent, const QString& text) = 0;
-    // The prompt, a title (empty: the program's title), a field, OK and Cancel. Cancel gives
-    // an empty text. A secret entry is masked as it is typed.
-    virtual QString prompt(QWidget* parent, const QString& text, const QString& title,
-                           bool secret) = 0;
+    // The prompt's text and title, a field, OK and Cancel. Cancel gives an empty text.
+    virtual QString prompt(QWidget* parent, const Prompt& prompt) = 0;
 };
 
 // The real dialogs.
 class ModalDialogs : public Dialogs {
 public:
     void message(QWidget* parent, const QString& text) override;
-    QString prompt(QWidget* parent, const QString& text, const QString& title,
-                   bool secret) override;
+    QString prompt(QWidget* parent, const Prompt& prompt) override;
 };

@@ -1,21 +1,14 @@
-#include "game_end_window.h"
+#include "ui/game_end_window.h"
 
-#include "twips.h"
+#include "ui/click_area.h"
+#include "ui/twips.h"
 
-#include <QMouseEvent>
-
-GameEndWindow::GameEndWindow(QWidget* parent)
-    : PictureWindow("game_end", ":/pictures/game_end.jpg", twips_rect(5640, 195, 9330, 8970), parent)
+GameEndWindow::GameEndWindow()
+    : PictureWindow("game_end", ":/pictures/game_end.jpg", twips_rect(5640, 195, 9330, 8970))
 {
-}
-
-void GameEndWindow::mousePressEvent(QMouseEvent* event)
-{
-    click_.press(event);
-}
-
-void GameEndWindow::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (click_.release(event, rect()))
-        Q_EMIT clicked();
+    // The whole client area takes the click; the window has no controls of its own.
+    auto* click_area = new ClickArea(this);
+    click_area->setObjectName("click_area");
+    click_area->setGeometry(rect());
+    connect(click_area, &ClickArea::clicked, this, &GameWindow::end_requested);
 }

@@ -1,4 +1,4 @@
-#include "game_font.h"
+#include "ui/game_font.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "picture_window.h"
+#include "ui/picture_window.h"
 
 // The game-over screen: its picture, and an invisible hot-spot over the picture's words
 // "回主畫面" that leads back to the title screen.
 class GameOverWindow : public PictureWindow {
     Q_OBJECT
 public:
-    explicit GameOverWindow(QWidget* parent = nullptr);
+    GameOverWindow();
 
 Q_SIGNALS:
     void back_to_start_requested();

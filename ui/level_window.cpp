@@ -1,82 +1,69 @@
-#include "level_window.h"
+#include "ui/level_window.h"
 
-#include "dialogs.h"
-#include "fixed_window.h"
-#include "game_font.h"
-#include "hot_spot.h"
-#include "marker.h"
-#include "picture_box.h"
-#include "program_texts.h"
-#include "text_label.h"
-#include "twips.h"
+#include "core/time_value.h"
+#include "core/window_texts.h"
+#include "ui/click_area.h"
+#include "ui/dialogs.h"
+#include "ui/game_font.h"
+#include "ui/marker.h"
+#include "ui/picture_box.h"
+#include "ui/text_label.h"
+#include "ui/twips.h"
 
-#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 
 namespace {
 
-constexpr int client_width_twips = 15825;
-constexpr int client_height_twips = 8535;
-constexpr int designed_left_twips = 2250;
-constexpr int designed_top_twips = 390;
+// The client area, at its designed place on the screen.
+const QRect client_area = twips_rect(2250, 390, 15825, 8535);
 
-QString picture_resource(std::string_view name)
+QString text(std::string_view utf8)
 {
-    return QStringLiteral(":/pictures/") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QString utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString picture_resource(std::string_view name) { return QStringLiteral(":/pictures/") + text(name); }
 
 }  // namespace
 
-LevelWindow::LevelWindow(int level_number, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window), level_(level_number), dialogs_(dialogs)
+LevelWindow::LevelWindow(int level_number, Dialogs& dialogs)
+    : GameWindow(text(::level(level_number).name), text(::level(level_number).caption), client_area),
+      level_(level_number),
+      dialogs_(dialogs)
 {
-    setObjectName(utf8(level_.record().screen));
-    setWindowTitle(utf8(level_.record().caption));
-    place_fixed_window(*this, twips_rect(designed_left_twips, designed_top_twips,
-                                         client_width_twips, client_height_twips));
-
     build_widgets();
     set_tab_order();
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
 
-    // Both timers are created enabled at 1000 ms; the load routine (already run by the Level)
-    // stops Timer1 and sets Timer2 to 500 ms before either ticks.
     timer1_.setObjectName("Timer1");
     timer1_.setTimerType(Qt::PreciseTimer);
-    timer1_.setInterval(Level::timer1_interval_ms);
+    timer1_.setInterval(Level::countdown_interval_ms);
     timer2_.setObjectName("Timer2");
-    timer2_.setInterval(level_.timer2_interval_ms());
     connect(&timer1_, &QTimer::timeout, this, &LevelWindow::on_countdown_tick);
     connect(&timer2_, &QTimer::timeout, this, &LevelWindow::on_blink_tick);
-    timer2_.start();
     show_state();
+    // The blink ticks from the window's creation until the program ends, also while hidden.
+    timer2_.start();
 }
 
 void LevelWindow::build_widgets()
 {
     const LevelRecord& record = level_.record();
-    const int n = record.number;
 
     // Children are created bottom-most first: Qt stacks later siblings above earlier ones.
     time_text_ = new TextLabel(this);
     time_text_->setObjectName("time_text");
     time_text_->setGeometry(twips_rect(480, 7440, 2175, 375));
     time_text_->setFont(ming_font(15.75));
-    time_text_->setText(QString::fromUtf8(program_text::time_label));
+    time_text_->setText(QString::fromUtf8(window_text::time_label));
 
     game_time_sec_ = new TextLabel(this);
     game_time_sec_->setObjectName("game_time_sec");
     game_time_sec_->setGeometry(twips_rect(2640, 7440, 1455, 375));
     game_time_sec_->setFont(ming_font(15.75));
-    game_time_sec_->setText("0");
 
     game_msg_ = new TextLabel(this);
     game_msg_->setObjectName("game_msg");
@@ -98,7 +85,8 @@ void LevelWindow::build_widgets()
     }
 
     // Inside each picture, bottom-most first: markers 1-3, hot-spots 1-3, then from 4 on each
-    // hot-spot with its marker above it. Nothing overlaps, so the order has no visible effect.
+    // hot-spot with its marker above it. A hot-spot lies inside its own marker, which takes no
+    // clicks, and different differences never overlap, so the order shows nowhere.
     const int count = record.difference_count();
     hot_spots_.resize(static_cast<std::size_t>(count));
     markers_.resize(static_cast<std::size_t>(count));
@@ -106,14 +94,13 @@ void LevelWindow::build_widgets()
         auto* marker = new Marker(pictures_[side]->inner(), marker_style.border_width_px);
         marker->setObjectName(QStringLiteral("Shape%1_%2").arg(k).arg(side));
         marker->setGeometry(twips_rect(record.difference(k).marker[side]));
-        marker->hide();
         markers_[static_cast<std::size_t>(k - 1)][side] = marker;
     };
     auto add_hot_spot = [&](int k, int side) {
-        auto* spot = new HotSpot(pictures_[side]->inner());
+        auto* spot = new ClickArea(pictures_[side]->inner());
         spot->setObjectName(QStringLiteral("Label%1_%2").arg(k).arg(side));
         spot->setGeometry(twips_rect(record.difference(k).hot_spot[side]));
-        connect(spot, &HotSpot::clicked, this, [this, k] {
+        connect(spot, &ClickArea::clicked, this, [this, k] {
             const Level::Outcome outcome = level_.diff_hit(k);
             show_state();
             follow_up(outcome);
@@ -131,21 +118,20 @@ void LevelWindow::build_widgets()
         }
     }
 
-    exit_cmd_ = new QPushButton(QString::fromUtf8(program_text::exit_game), this);
+    exit_cmd_ = new QPushButton(QString::fromUtf8(window_text::exit_game), this);
     exit_cmd_->setObjectName("exit_cmd");
     exit_cmd_->setGeometry(twips_rect(13920, 8040, 1695, 375));
-    connect(exit_cmd_, &QPushButton::clicked, this, &LevelWindow::end_requested);
+    connect(exit_cmd_, &QPushButton::clicked, this, &GameWindow::end_requested);
 
-    set_game_time_ = new QPushButton(QString::fromUtf8(program_text::set_game_time), this);
+    set_game_time_ = new QPushButton(QString::fromUtf8(window_text::set_game_time), this);
     set_game_time_->setObjectName("set_game_time");
     set_game_time_->setGeometry(twips_rect(480, 120, 1335, 255));
     connect(set_game_time_, &QPushButton::clicked, this, &LevelWindow::on_set_game_time);
 
     auto make_command1 = [&] {
-        command1_ = new QPushButton(utf8(record.start_caption), this);
+        command1_ = new QPushButton(text(record.start_caption), this);
         command1_->setObjectName("Command1");
-        command1_->setGeometry(record.is_last() ? twips_rect(480, 480, 15105, 6705)
-                                                : twips_rect(480, 480, 15135, 6735));
+        command1_->setGeometry(twips_rect(record.layout.start_button));
         command1_->setFont(ming_font(36));
         connect(command1_, &QPushButton::clicked, this, [this] {
             level_.start();
@@ -153,17 +139,18 @@ void LevelWindow::build_widgets()
         });
     };
     auto make_next_game_cmd = [&] {
-        next_game_cmd_ = new QPushButton(QString::fromUtf8(program_text::next_game), this);
+        next_game_cmd_ = new QPushButton(QString::fromUtf8(window_text::next_game), this);
         next_game_cmd_->setObjectName("next_game_cmd");
         next_game_cmd_->setGeometry(twips_rect(9600, 7320, 6015, 495));
         connect(next_game_cmd_, &QPushButton::clicked, this, &LevelWindow::next_game_requested);
     };
-    if (n == 2) {  // level 2 keeps next_game_cmd above the start button
+    if (!record.has_next_level) {
+        make_command1();
+    } else if (record.layout.next_button_above_start) {
         make_command1();
         make_next_game_cmd();
     } else {
-        if (level_.rules().has_next_game_cmd)
-            make_next_game_cmd();
+        make_next_game_cmd();
         make_command1();
     }
 }
@@ -172,56 +159,60 @@ void LevelWindow::set_tab_order()
 {
     std::vector<QWidget*> order{pictures_[left_picture], pictures_[right_picture], exit_cmd_,
                                 set_game_time_};
-    if (level_.record().number == 1) {
-        order.push_back(next_game_cmd_);
+    if (next_game_cmd_ == nullptr)
         order.push_back(command1_);
-    } else if (level_.record().number == 2) {
-        order.push_back(command1_);
-        order.push_back(next_game_cmd_);
-    } else {
-        order.push_back(command1_);
-    }
+    else if (level_.record().layout.next_button_first_in_focus_order)
+        order.insert(order.end(), {next_game_cmd_, command1_});
+    else
+        order.insert(order.end(), {command1_, next_game_cmd_});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
 
 void LevelWindow::show_state()
 {
-    command1_->setVisible(level_.command1_shown());
+    const LevelState& state = level_.state();
+    command1_->setVisible(state.phase == Phase::waiting);
     if (next_game_cmd_ != nullptr) {
-        next_game_cmd_->setEnabled(level_.next_game_cmd_enabled());
+        const bool enabled = state.phase == Phase::cleared;
+        next_game_cmd_->setEnabled(enabled);
         // A disabled button is background: its clicks and double-clicks reach the window.
-        next_game_cmd_->setAttribute(Qt::WA_TransparentForMouseEvents, !level_.next_game_cmd_enabled());
+        next_game_cmd_->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
     }
-    set_game_time_->setVisible(level_.set_game_time_shown());
-    game_time_sec_->setText(QString::fromStdString(level_.game_time_sec_text()));
+    set_game_time_->setVisible(state.test_option_unlocked);
+    game_time_sec_->setText(QString::fromStdString(time_value_text(state.time_left)));
+    QColor time_colour = QWidget::palette().color(QPalette::WindowText);
+    if (state.time_colour != TimeColour::standard)
+        time_colour = to_qcolor(state.time_colour == TimeColour::red ? colour::red : colour::black);
     QPalette palette = game_time_sec_->palette();
-    const QColor text_colour = level_.game_time_sec_colour()
-        ? to_qcolor(*level_.game_time_sec_colour())
-        : QWidget::palette().color(QPalette::WindowText);
-    if (palette.color(QPalette::WindowText) != text_colour) {
-        palette.setColor(QPalette::WindowText, text_colour);
+    if (palette.color(QPalette::WindowText) != time_colour) {
+        palette.setColor(QPalette::WindowText, time_colour);
         game_time_sec_->setPalette(palette);
     }
-    game_msg_->setText(QString::fromStdString(level_.game_msg()));
+    game_msg_->setText(text(state.message));
 
     for (int k = 1; k <= level_.record().difference_count(); ++k) {
-        const Level::DifferenceView& d = level_.difference(k);
+        const DifferenceState d = state.difference(k);
+        const QColor marker_colour =
+            to_qcolor(d == DifferenceState::revealed ? colour::green : marker_style.colour);
         for (int side : {left_picture, right_picture}) {
             Marker* marker = markers_[static_cast<std::size_t>(k - 1)][side];
-            marker->set_colour(to_qcolor(d.marker[side].colour));
-            marker->setVisible(d.marker[side].shown);
-            hot_spots_[static_cast<std::size_t>(k - 1)][side]->setVisible(d.hot_spot_shown[side]);
+            marker->set_colour(marker_colour);
+            marker->setVisible(d != DifferenceState::not_found);
+            hot_spots_[static_cast<std::size_t>(k - 1)][side]->setVisible(d != DifferenceState::found);
         }
     }
 
-    // The timers follow the rules: enabling a running timer does not restart it.
-    if (level_.timer1_enabled() && !timer1_.isActive())
-        timer1_.start();
-    else if (!level_.timer1_enabled() && timer1_.isActive())
-        timer1_.stop();
-    if (timer2_.interval() != level_.timer2_interval_ms())
-        timer2_.setInterval(level_.timer2_interval_ms());
+    // Starting a running timer again would restart its interval.
+    const bool counting_down = state.phase == Phase::running;
+    if (counting_down != timer1_.isActive()) {
+        if (counting_down)
+            timer1_.start();
+        else
+            timer1_.stop();
+    }
+    if (timer2_.interval() != state.blink_interval_ms)
+        timer2_.setInterval(state.blink_interval_ms);
 }
 
 void LevelWindow::follow_up(Level::Outcome outcome)
@@ -232,7 +223,7 @@ void LevelWindow::follow_up(Level::Outcome outcome)
     case Level::Outcome::time_out:
         // The green circles are on screen before the box opens over the level.
         repaint();
-        dialogs_.message(this, utf8(level_.rules().time_out_message));
+        dialogs_.message(this, text(level_.record().time_out_message));
         Q_EMIT timed_out();
         break;
     case Level::Outcome::victory:
@@ -262,7 +253,7 @@ void LevelWindow::on_blink_tick()
 
 void LevelWindow::on_set_game_time()
 {
-    const QString entry = dialogs_.prompt(this, QString::fromUtf8(program_text::time_prompt), {}, false);
+    const QString entry = dialogs_.prompt(this, {.text = QString::fromUtf8(window_text::time_prompt), .title = {}});
     level_.set_game_time(entry.toStdString());
     show_state();
 }
@@ -288,14 +279,9 @@ void LevelWindow::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
     if (event->button() != Qt::LeftButton || !last_press_on_background_)
         return;
-    const QString entry = dialogs_.prompt(this, QString::fromUtf8(program_text::password_prompt),
-                                          QString::fromUtf8(program_text::password_title), true);
+    const QString entry = dialogs_.prompt(this, {.text = QString::fromUtf8(window_text::password_prompt),
+                                                 .title = QString::fromUtf8(window_text::password_title),
+                                                 .secret = true});
     level_.unlock(entry.toStdString());
     show_state();
-}
-
-void LevelWindow::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    Q_EMIT end_requested();
 }

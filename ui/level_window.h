@@ -1,28 +1,28 @@
 #pragma once
 
-#include "level.h"
+#include "core/level.h"
+#include "ui/game_window.h"
 
 #include <QTimer>
-#include <QWidget>
 
 #include <array>
 #include <vector>
 
+class ClickArea;
 class Dialogs;
-class HotSpot;
 class Marker;
 class PictureBox;
 class QPushButton;
 class TextLabel;
 
 // One level screen: the two pictures with their hot-spots and markers, the big start button,
-// the time display, the message line, the buttons and the two timers. It owns the level's
-// rules and state, forwards every event to them and then shows their state on the widgets;
-// moves to other windows are asked of its owner through signals.
-class LevelWindow : public QWidget {
+// the time display, the message line, the buttons and the two timers. It owns the level,
+// forwards every event to it and then shows the level's state on the widgets; moves to other
+// windows are asked of its owner through signals.
+class LevelWindow : public GameWindow {
     Q_OBJECT
 public:
-    LevelWindow(int level_number, Dialogs& dialogs, QWidget* parent = nullptr);
+    LevelWindow(int level_number, Dialogs& dialogs);
 
     const Level& level() const { return level_; }
     void rest_victor();
@@ -33,14 +33,12 @@ public:
 Q_SIGNALS:
     void next_game_requested();   // next_game_cmd clicked
     void timed_out();             // the time-out message box has been closed
-    void victory();               // last difference of the last level found
-    void end_requested();         // exit_cmd, or the window closed through its frame
+    void victory();               // the last level is cleared
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void build_widgets();
@@ -62,7 +60,7 @@ private:
     QTimer timer2_;
 
     QPushButton* command1_ = nullptr;
-    QPushButton* next_game_cmd_ = nullptr;
+    QPushButton* next_game_cmd_ = nullptr;  // only on a level with a next level
     QPushButton* set_game_time_ = nullptr;
     QPushButton* exit_cmd_ = nullptr;
     std::array<PictureBox*, 2> pictures_{};
@@ -70,6 +68,6 @@ private:
     TextLabel* game_time_sec_ = nullptr;
     TextLabel* time_text_ = nullptr;
     // Index k - 1, then left_picture / right_picture.
-    std::vector<std::array<HotSpot*, 2>> hot_spots_;
+    std::vector<std::array<ClickArea*, 2>> hot_spots_;
     std::vector<std::array<Marker*, 2>> markers_;
 };

@@ -1,4 +1,4 @@
-#include "marker.h"
+#include "ui/marker.h"
 
 #include <QPainter>
 

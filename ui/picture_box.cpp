@@ -1,7 +1,6 @@
-#include "picture_box.h"
+#include "ui/picture_box.h"
 
 #include <QPainter>
-#include <QStyleOptionFrame>
 
 namespace {
 

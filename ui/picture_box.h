@@ -1,6 +1,6 @@
 #pragma once
 
-#include "click_area.h"
+#include "ui/click_area.h"
 
 #include <QPixmap>
 

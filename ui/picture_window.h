@@ -1,22 +1,18 @@
 #pragma once
 
+#include "ui/game_window.h"
+
 #include <QPixmap>
-#include <QWidget>
 
 // A window whose background is a picture at natural size from its top-left corner, cut off
 // at the edges: the game-over and victory screens.
-class PictureWindow : public QWidget {
+class PictureWindow : public GameWindow {
     Q_OBJECT
 public:
-    PictureWindow(const QString& name, const QString& picture, const QRect& client_area,
-                  QWidget* parent = nullptr);
-
-Q_SIGNALS:
-    void end_requested();  // closed through its frame
+    PictureWindow(const QString& name, const QString& picture, const QRect& client_area);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     QPixmap picture_;

@@ -1,28 +1,16 @@
-#include "start_window.h"
+#include "ui/start_window.h"
 
-#include "fixed_window.h"
-#include "program_texts.h"
-#include "twips.h"
+#include "core/window_texts.h"
+#include "ui/twips.h"
 
-#include <QCloseEvent>
 #include <QPushButton>
 
-StartWindow::StartWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window)
+StartWindow::StartWindow()
+    : GameWindow("Start", QString::fromUtf8(window_text::start_caption), twips_rect(7200, 2265, 4680, 3195))
 {
-    setObjectName("Start");
-    setWindowTitle(QString::fromUtf8(program_text::start_caption));
-    place_fixed_window(*this, twips_rect(7200, 2265, 4680, 3195));
-
-    auto* command1 = new QPushButton(QString::fromUtf8(program_text::start_button), this);
+    auto* command1 = new QPushButton(QString::fromUtf8(window_text::start_button), this);
     command1->setObjectName("Command1");
     command1->setGeometry(twips_rect(1560, 1200, 1455, 495));
     command1->setFocus();
     connect(command1, &QPushButton::clicked, this, &StartWindow::start_requested);
-}
-
-void StartWindow::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    Q_EMIT end_requested();
 }

@@ -1,19 +1,13 @@
 #pragma once
 
-#include <QWidget>
-
-class QPushButton;
+#include "ui/game_window.h"
 
 // The title screen: one button that starts the game at level 1.
-class StartWindow : public QWidget {
+class StartWindow : public GameWindow {
     Q_OBJECT
 public:
-    explicit StartWindow(QWidget* parent = nullptr);
+    StartWindow();
 
 Q_SIGNALS:
     void start_requested();
-    void end_requested();  // closed through its frame
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 };

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "rect.h"
+#include "core/colour.h"
+#include "core/rect.h"
 
 #include <QColor>
+#include <QPoint>
 #include <QRect>
-
-#include "colour.h"
 
 // The windows' layout numbers are twips; Qt wants pixels.
 constexpr int px(int twips) { return twips / twips_per_pixel; }
+
+inline QPoint twips_point(int x, int y) { return {px(x), px(y)}; }
 
 inline QRect twips_rect(int left, int top, int width, int height)
 {

@@ -1,5 +1,5 @@
-#include "game_font.h"
-#include "program_text_list.h"
+#include "core/program_texts.h"
+#include "ui/game_font.h"
 
 #include <QApplication>
 #include <QFile>

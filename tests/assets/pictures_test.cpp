@@ -1,6 +1,6 @@
 // The eight pictures as the game loads them from its resources: sizes, where the two pictures of
 // a level differ, and where the game-over picture shows its back-to-title words.
-#include "level_catalogue.h"
+#include "core/levels.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -31,9 +31,10 @@ constexpr int changed_gap = 40;
 // object rather than a speck or a sliver at the hot-spot's edge.
 constexpr double changed_share = 0.20;
 
-QImage load(const QString& name)
+QImage load(std::string_view name)
 {
-    QImageReader reader(QStringLiteral(":/pictures/") + name);
+    QImageReader reader(QStringLiteral(":/pictures/")
+                        + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     return reader.read().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -86,7 +87,7 @@ void PicturesTest::decodes_at_its_size_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
     const QSize level_size(picture_width_px, picture_height_px);
-    for (const LevelRecord& record : level_catalogue()) {
+    for (const LevelRecord& record : levels()) {
         for (const std::string_view name : {record.left_picture, record.right_picture}) {
             const QString file = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
             QTest::newRow(qPrintable(file)) << file << level_size;
@@ -112,7 +113,7 @@ void PicturesTest::decodes_at_its_size()
 void PicturesTest::pair_identical_outside_hot_spots_data()
 {
     QTest::addColumn<int>("level_number");
-    for (const LevelRecord& record : level_catalogue())
+    for (const LevelRecord& record : levels())
         QTest::addRow("level %d", record.number) << record.number;
 }
 
@@ -122,8 +123,8 @@ void PicturesTest::pair_identical_outside_hot_spots()
 {
     QFETCH(int, level_number);
     const LevelRecord& record = level(level_number);
-    const QImage left = load(QString::fromUtf8(record.left_picture.data()));
-    const QImage right = load(QString::fromUtf8(record.right_picture.data()));
+    const QImage left = load(record.left_picture);
+    const QImage right = load(record.right_picture);
     QRegion allowed;
     for (const Difference& d : record.differences) {
         allowed += grown_to_blocks(pixels(d.hot_spot[left_picture]));
@@ -151,7 +152,7 @@ void PicturesTest::hot_spot_plainly_differs_data()
     QTest::addColumn<int>("level_number");
     QTest::addColumn<int>("k");
     QTest::addColumn<int>("side");
-    for (const LevelRecord& record : level_catalogue()) {
+    for (const LevelRecord& record : levels()) {
         for (int k = 1; k <= record.difference_count(); ++k) {
             QTest::addRow("level %d difference %d left", record.number, k) << record.number << k << left_picture;
             QTest::addRow("level %d difference %d right", record.number, k) << record.number << k << right_picture;
@@ -167,8 +168,8 @@ void PicturesTest::hot_spot_plainly_differs()
     QFETCH(int, k);
     QFETCH(int, side);
     const LevelRecord& record = level(level_number);
-    const QImage left = load(QString::fromUtf8(record.left_picture.data()));
-    const QImage right = load(QString::fromUtf8(record.right_picture.data()));
+    const QImage left = load(record.left_picture);
+    const QImage right = load(record.right_picture);
     const QRect hot = pixels(record.difference(k).hot_spot[static_cast<std::size_t>(side)]);
     int changed = 0;
     for (int y = hot.top(); y <= hot.bottom(); ++y)
@@ -182,7 +183,7 @@ void PicturesTest::hot_spot_plainly_differs()
 // would miss the invisible label (pixels 416-576 across, 544-584 down).
 void PicturesTest::back_to_title_words_inside_click_area()
 {
-    const QImage image = load(QStringLiteral("game_over.jpg"));
+    const QImage image = load("game_over.jpg");
     const QRect click_area(QPoint(416, 544), QPoint(575, 583));
     // Four bold characters some 20 pixels high light a few hundred pixels.
     QVERIFY(bright_pixels(image, click_area) >= 300);

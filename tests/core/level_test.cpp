@@ -1,10 +1,13 @@
-#include "level.h"
-#include "time_value.h"
+#include "core/level.h"
+#include "core/test_password.h"
+#include "core/time_value.h"
+#include "tests/core/case_name.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -31,39 +34,48 @@ Level started_level(int number, const std::string& custom = {})
     return level;
 }
 
+// What the seconds display shows.
+std::string shown(const Level& level) { return time_value_text(level.state().time_left); }
+
 // Catches an off-by-one in the countdown: the time-out comes one tick after the display shows 0.
 TEST(Countdown, DefaultTimesEndAtTheTickAfterZero)
 {
-    for (int n : {1, 2, 3}) {
-        Level level = started_level(n);
-        const int default_time = static_cast<int>(level.rules().default_time);
+    for (const LevelRecord& record : levels()) {
+        Level level = started_level(record.number);
+        const int default_time = static_cast<int>(record.default_time);
         for (int tick = 1; tick <= default_time; ++tick) {
             ASSERT_EQ(level.countdown_tick(), Outcome::none);
-            ASSERT_EQ(level.game_time_sec_text(), std::to_string(default_time - tick));
+            ASSERT_EQ(shown(level), std::to_string(default_time - tick));
         }
-        EXPECT_EQ(level.countdown_tick(), Outcome::time_out) << "level " << n;
-        EXPECT_FALSE(level.timer1_enabled());
-        EXPECT_EQ(level.game_time_sec_text(), "0");
+        EXPECT_EQ(level.countdown_tick(), Outcome::time_out) << record.name;
+        EXPECT_EQ(level.state().phase, Phase::timed_out);
+        EXPECT_EQ(shown(level), "0");
     }
 }
 
-// Catches a level that counts down before its start button is pressed.
+// Catches a level that counts down, or takes misses, before its start button is pressed.
 TEST(Countdown, NothingRunsBeforeTheStart)
 {
     Level level(1);
-    EXPECT_TRUE(level.command1_shown());
-    EXPECT_FALSE(level.timer1_enabled());
-    EXPECT_EQ(level.game_time_sec_text(), "100");
+    EXPECT_EQ(level.state().phase, Phase::waiting);
+    EXPECT_EQ(level.countdown_tick(), Outcome::none);
+    level.picture_miss();
+    EXPECT_EQ(shown(level), "100");
     level.start();
-    EXPECT_FALSE(level.command1_shown());
-    EXPECT_TRUE(level.timer1_enabled());
-    EXPECT_EQ(level.game_time_sec_text(), "100");
+    EXPECT_EQ(level.state().phase, Phase::running);
+    EXPECT_EQ(shown(level), "100");
 }
 
 struct CustomTimeCase {
+    const char* name;
     const char* entry;
     const char* first_display;
-    int ticks_to_time_out;
+    int ticks_to_time_out;  // -1: not within 1000 ticks
+    friend std::ostream& operator<<(std::ostream& out, const CustomTimeCase& c)
+    {
+        return out << '"' << c.entry << "\" shows " << c.first_display << ", ends at tick "
+                   << c.ticks_to_time_out;
+    }
 };
 
 class CustomTime : public testing::TestWithParam<CustomTimeCase> {};
@@ -72,8 +84,8 @@ class CustomTime : public testing::TestWithParam<CustomTimeCase> {};
 TEST_P(CustomTime, StartsFromTheEntryAndEndsOnTime)
 {
     Level level = started_level(1, GetParam().entry);
-    EXPECT_EQ(level.custom_time_text(), GetParam().entry);
-    EXPECT_EQ(level.game_time_sec_text(), GetParam().first_display);
+    EXPECT_EQ(level.state().custom_time_text, GetParam().entry);
+    EXPECT_EQ(shown(level), GetParam().first_display);
     Outcome outcome{};
     const int ticks = ticks_until_outcome(level, outcome, 1000);
     EXPECT_EQ(ticks, GetParam().ticks_to_time_out);
@@ -81,25 +93,26 @@ TEST_P(CustomTime, StartsFromTheEntryAndEndsOnTime)
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, CustomTime,
-                         testing::Values(CustomTimeCase{"12.5", "12.5", 14},
-                                         CustomTimeCase{"30秒", "30", 31},
-                                         CustomTimeCase{"  7", "7", 8},
-                                         CustomTimeCase{"-10", "-10", 1},
-                                         CustomTimeCase{"0.5", "0.5", 2},
-                                         CustomTimeCase{"0", "100", 101},
-                                         CustomTimeCase{"abc", "100", 101},
-                                         CustomTimeCase{"1e400", "1.79769313486232E+308", -1}));
+                         testing::Values(CustomTimeCase{"fractional", "12.5", "12.5", 14},
+                                         CustomTimeCase{"unit_after_number", "30秒", "30", 31},
+                                         CustomTimeCase{"blanks_before", "  7", "7", 8},
+                                         CustomTimeCase{"negative", "-10", "-10", 1},
+                                         CustomTimeCase{"half_a_second", "0.5", "0.5", 2},
+                                         CustomTimeCase{"zero_is_default", "0", "100", 101},
+                                         CustomTimeCase{"letters_are_default", "abc", "100", 101},
+                                         CustomTimeCase{"beyond_a_double", "1e400", "1.79769313486232E+308", -1}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Catches a fractional countdown that skips or repeats a value on its way below zero.
 TEST(Countdown, FractionalCustomTimeShowsEverySecond)
 {
     Level level = started_level(1, "12.5");
-    std::vector<std::string> shown;
+    std::vector<std::string> shown_times;
     while (level.countdown_tick() == Outcome::none)
-        shown.push_back(level.game_time_sec_text());
+        shown_times.push_back(shown(level));
     const std::vector<std::string> expected{"11.5", "10.5", "9.5", "8.5", "7.5", "6.5", "5.5",
                                             "4.5",  "3.5",  "2.5", "1.5", "0.5", "-0.5"};
-    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(shown_times, expected);
 }
 
 // Catches a penalty that ends the level itself, or a tick that changes the time at the end.
@@ -107,84 +120,96 @@ TEST(Penalty, BelowZeroEndsTheLevelAtTheNextTick)
 {
     Level level = started_level(1, "4");
     ASSERT_EQ(level.countdown_tick(), Outcome::none);
-    ASSERT_EQ(level.game_time_sec_text(), "3");
+    ASSERT_EQ(shown(level), "3");
     level.picture_miss();
-    EXPECT_EQ(level.time_left(), -2);
-    EXPECT_EQ(level.game_time_sec_text(), "-2");
-    EXPECT_TRUE(level.timer1_enabled());
+    EXPECT_EQ(level.state().time_left, -2);
+    EXPECT_EQ(level.state().phase, Phase::running);
     EXPECT_EQ(level.countdown_tick(), Outcome::time_out);
-    EXPECT_EQ(level.game_time_sec_text(), "-2");
+    EXPECT_EQ(shown(level), "-2");
 }
 
-// Catches misses that cost time while the countdown is stopped (waiting or completed).
-TEST(Penalty, CostsNothingWhileTheCountdownIsStopped)
+// Catches misses that cost time once the level is cleared, or that change the message.
+TEST(Penalty, CostsNothingOnceTheLevelIsCleared)
 {
-    Level level(1);
+    Level level = started_level(1);
     level.picture_miss();
-    EXPECT_EQ(level.time_left(), 100);
-    level.start();
-    level.picture_miss();
-    EXPECT_EQ(level.time_left(), 95);
-    EXPECT_EQ(level.game_time_sec_text(), "95");
+    EXPECT_EQ(shown(level), "95");
     for (int k = 1; k <= 3; ++k)
         level.diff_hit(k);
-    const std::string message = level.game_msg();
+    const std::string_view message = level.state().message;
     level.picture_miss();
-    EXPECT_EQ(level.time_left(), 95);
-    EXPECT_EQ(level.game_msg(), message);
-
-    Level fractional = started_level(2, "12.5");
-    fractional.picture_miss();
-    EXPECT_EQ(fractional.game_time_sec_text(), "7.5");
+    EXPECT_EQ(shown(level), "95");
+    EXPECT_EQ(level.state().message, message);
 }
 
-// Catches a time-out that reveals found differences, reveals on the last level, or skips a side.
-TEST(TimeOut, RevealsMissedDifferencesInGreenOnLevelsOneAndTwo)
+// Catches a penalty that rounds a fractional custom time.
+TEST(Penalty, KeepsAFractionalTimeFractional)
+{
+    Level level = started_level(2, "12.5");
+    level.picture_miss();
+    EXPECT_EQ(shown(level), "7.5");
+}
+
+// Catches a time-out that reveals found differences, or reveals nothing.
+TEST(TimeOut, RevealsTheMissedDifferencesOnLevelsWithAnswers)
 {
     Level level = started_level(1);
     level.diff_hit(2);
     Outcome outcome{};
     ticks_until_outcome(level, outcome);
     ASSERT_EQ(outcome, Outcome::time_out);
-    for (int k = 1; k <= 3; ++k) {
-        for (int side : {left_picture, right_picture}) {
-            EXPECT_TRUE(level.difference(k).marker[side].shown);
-            EXPECT_EQ(level.difference(k).marker[side].colour, k == 2 ? colour::red : colour::green);
-        }
-    }
-    EXPECT_EQ(level.rules().time_out_message, "糟糕！時間到了");
+    EXPECT_EQ(level.state().difference(1), DifferenceState::revealed);
+    EXPECT_EQ(level.state().difference(2), DifferenceState::found);
+    EXPECT_EQ(level.state().difference(3), DifferenceState::revealed);
+    EXPECT_EQ(level.record().time_out_message, "糟糕！時間到了");
+}
 
-    level.rest_victor();
-    EXPECT_TRUE(level.command1_shown());
-    EXPECT_EQ(level.game_time_sec_text(), "100");
-    for (int k = 1; k <= 3; ++k)
-        EXPECT_FALSE(level.difference(k).marker[0].shown || level.difference(k).marker[1].shown);
-    // A difference revealed in green is circled red when it is found in a later game.
-    level.start();
-    level.diff_hit(1);
-    EXPECT_EQ(level.difference(1).marker[0].colour, colour::red);
-    EXPECT_EQ(level.difference(1).marker[1].colour, colour::red);
-
-    Level last = started_level(3);
-    last.diff_hit(5);
-    ticks_until_outcome(last, outcome);
+// Catches the last level giving its answers away at a time-out.
+TEST(TimeOut, LastLevelRevealsNothing)
+{
+    Level level = started_level(3);
+    level.diff_hit(5);
+    Outcome outcome{};
+    ticks_until_outcome(level, outcome);
     ASSERT_EQ(outcome, Outcome::time_out);
-    for (int k = 1; k <= 10; ++k)
-        EXPECT_EQ(last.difference(k).marker[0].shown, k == 5) << k;
-    EXPECT_EQ(last.rules().time_out_message,
+    for (int k = 1; k <= 10; ++k) {
+        EXPECT_EQ(level.state().difference(k), k == 5 ? DifferenceState::found : DifferenceState::not_found)
+            << k;
+    }
+    EXPECT_EQ(level.record().time_out_message,
               "糟糕！時間到了；因為這是最後一關，所以不會給你看答案喔！");
 }
 
-// Catches a hit that depends on which picture's hot-spot was clicked, or leaves one side armed.
-TEST(Hit, MarksTheDifferenceFoundOnBothPictures)
+// Catches a reset that leaves anything of the game behind: after a time-out, a reveal and
+// a penalty, the level is exactly as freshly loaded, and a difference revealed in green is
+// found as an ordinary one in the next game.
+TEST(Reset, LeavesTheLevelAsFreshlyLoaded)
+{
+    for (const LevelRecord& record : levels()) {
+        Level level = started_level(record.number);
+        level.diff_hit(2);
+        level.picture_miss();
+        Outcome outcome{};
+        ticks_until_outcome(level, outcome);
+        level.rest_victor();
+        EXPECT_EQ(level.state(), Level(record.number).state()) << record.name;
+        level.start();
+        level.diff_hit(1);
+        EXPECT_EQ(level.state().difference(1), DifferenceState::found);
+    }
+}
+
+// Catches a hit that leaves the difference half found, or one that counts twice.
+TEST(Hit, MarksTheDifferenceFoundOnce)
 {
     Level level = started_level(2);
     EXPECT_EQ(level.diff_hit(3), Outcome::none);
-    const Level::DifferenceView& d = level.difference(3);
-    EXPECT_TRUE(d.found());
-    EXPECT_EQ(level.diffs_left(), 4);
-    EXPECT_EQ(level.found_count(), 1);
-    EXPECT_EQ(level.game_time_sec_text(), "200");
+    EXPECT_EQ(level.state().difference(3), DifferenceState::found);
+    EXPECT_EQ(level.state().diffs_left, 4);
+    EXPECT_EQ(shown(level), "200");
+    const LevelState after_first = level.state();
+    EXPECT_EQ(level.diff_hit(3), Outcome::none);
+    EXPECT_EQ(level.state(), after_first);
     EXPECT_THROW(level.diff_hit(0), std::out_of_range);
     EXPECT_THROW(level.diff_hit(6), std::out_of_range);
 }
@@ -212,13 +237,10 @@ TEST(Progress, EveryMessageInAnyOrderOfHits)
             Level level = started_level(n);
             for (std::size_t i = 0; i < order.size(); ++i) {
                 const Outcome outcome = level.diff_hit(order[i]);
-                EXPECT_EQ(level.game_msg(), messages[n - 1][i]) << "level " << n << " hit " << i;
+                EXPECT_EQ(level.state().message, messages[n - 1][i]) << "level " << n << " hit " << i;
                 const bool last_hit = i + 1 == order.size();
                 EXPECT_EQ(outcome, last_hit && n == 3 ? Outcome::victory : Outcome::none);
-                EXPECT_EQ(level.timer1_enabled(), !last_hit);
-                if (n != 3) {
-                    EXPECT_EQ(level.next_game_cmd_enabled(), last_hit);
-                }
+                EXPECT_EQ(level.state().phase, last_hit ? Phase::cleared : Phase::running);
             }
         }
     }
@@ -231,29 +253,30 @@ TEST(Progress, CompletionAtZeroOrBelowIsNotATimeOut)
     level.diff_hit(1);
     level.diff_hit(2);
     level.picture_miss();
-    ASSERT_EQ(level.time_left(), -2);
+    ASSERT_EQ(level.state().time_left, -2);
     EXPECT_EQ(level.diff_hit(3), Outcome::none);
-    EXPECT_EQ(level.game_msg(), "恭喜遊戲過關");
-    EXPECT_FALSE(level.timer1_enabled());
+    EXPECT_EQ(level.state().message, "恭喜遊戲過關");
+    EXPECT_EQ(level.state().phase, Phase::cleared);
     EXPECT_EQ(level.countdown_tick(), Outcome::none);  // a stale tick after the stop
-    EXPECT_EQ(level.game_time_sec_text(), "-2");
+    EXPECT_EQ(shown(level), "-2");
 
     Level last = started_level(3, "1");
     last.countdown_tick();
-    ASSERT_EQ(last.time_left(), 0);
+    ASSERT_EQ(last.state().time_left, 0);
     for (int k = 1; k < 10; ++k)
         last.diff_hit(k);
     EXPECT_EQ(last.diff_hit(10), Outcome::victory);
-    last.rest_victor();
-    EXPECT_EQ(last.diffs_left(), 10);
-    EXPECT_EQ(last.game_msg(), "");
-    EXPECT_FALSE(last.timer1_enabled());
 }
 
 struct BlinkCase {
     const char* time;
     bool turns_red;
     int interval_after;
+    friend std::ostream& operator<<(std::ostream& out, const BlinkCase& c)
+    {
+        return out << c.time << " s: " << (c.turns_red ? "red" : "black") << ", then "
+                   << c.interval_after << " ms";
+    }
 };
 
 class Blink : public testing::TestWithParam<BlinkCase> {};
@@ -264,9 +287,9 @@ TEST_P(Blink, FirstTickFromAFreshLoad)
     Level level(1);
     level.set_game_time(GetParam().time);
     level.blink_tick();
-    EXPECT_EQ(level.blink_red(), GetParam().turns_red ? 1 : 0);
-    EXPECT_EQ(level.game_time_sec_colour(), GetParam().turns_red ? colour::red : colour::black);
-    EXPECT_EQ(level.timer2_interval_ms(), GetParam().interval_after);
+    EXPECT_EQ(level.state().blink_red, GetParam().turns_red ? 1 : 0);
+    EXPECT_EQ(level.state().time_colour, GetParam().turns_red ? TimeColour::red : TimeColour::black);
+    EXPECT_EQ(level.state().blink_interval_ms, GetParam().interval_after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, Blink,
@@ -274,30 +297,31 @@ INSTANTIATE_TEST_SUITE_P(Bounds, Blink,
                                          BlinkCase{"30", true, 500}, BlinkCase{"29.5", true, 500},
                                          BlinkCase{"20", true, 500}, BlinkCase{"19", true, 150},
                                          BlinkCase{"10", true, 150}, BlinkCase{"9", true, 150},
-                                         BlinkCase{"-2", true, 150}));
+                                         BlinkCase{"-2", true, 150}),
+                         [](const auto& row) { return case_name(row.param.time) + "_seconds"; });
 
 // Catches a blink that does not alternate, or a fast interval that resets before the reset.
 TEST(BlinkTimer, AlternatesAndKeepsTheFastIntervalUntilAReset)
 {
     Level level(2);
-    EXPECT_EQ(level.game_time_sec_colour(), std::nullopt);  // toolkit default until a tick
-    EXPECT_EQ(level.timer2_interval_ms(), 500);
+    EXPECT_EQ(level.state().time_colour, TimeColour::standard);  // the toolkit's until a tick
+    EXPECT_EQ(level.state().blink_interval_ms, 500);
     level.set_game_time("19");
     level.start();
     level.blink_tick();
-    EXPECT_EQ(level.timer2_interval_ms(), 150);
+    EXPECT_EQ(level.state().blink_interval_ms, 150);
     level.blink_tick();
-    EXPECT_EQ(level.game_time_sec_colour(), colour::black);
-    EXPECT_EQ(level.blink_red(), 0);
+    EXPECT_EQ(level.state().time_colour, TimeColour::black);
+    EXPECT_EQ(level.state().blink_red, 0);
     for (int tick = 0; tick < 5; ++tick)
         level.countdown_tick();
-    ASSERT_EQ(level.time_left(), 14);
+    ASSERT_EQ(level.state().time_left, 14);
     level.blink_tick();
     level.blink_tick();
-    EXPECT_EQ(level.timer2_interval_ms(), 150);
+    EXPECT_EQ(level.state().blink_interval_ms, 150);
     level.rest_victor();
-    EXPECT_EQ(level.timer2_interval_ms(), 500);
-    EXPECT_EQ(level.blink_red(), 0);
+    EXPECT_EQ(level.state().blink_interval_ms, 500);
+    EXPECT_EQ(level.state().blink_red, 0);
 }
 
 // Catches a load routine that clears the red colour on levels 1 and 2, or keeps it on level 3.
@@ -307,14 +331,14 @@ TEST(BlinkTimer, CustomTimeEnteredWhileTheDisplayIsRed)
         Level level(n);
         level.set_game_time("25");
         level.blink_tick();
-        ASSERT_EQ(level.game_time_sec_colour(), colour::red);
+        ASSERT_EQ(level.state().time_colour, TimeColour::red);
         level.set_game_time("25");
-        EXPECT_EQ(level.game_time_sec_colour(), n == 1 ? colour::red : colour::black);
-        EXPECT_EQ(level.blink_red(), 0);
+        EXPECT_EQ(level.state().time_colour, n == 1 ? TimeColour::red : TimeColour::black);
+        EXPECT_EQ(level.state().blink_red, 0);
         level.blink_tick();
-        EXPECT_EQ(level.game_time_sec_colour(), colour::red);
+        EXPECT_EQ(level.state().time_colour, TimeColour::red);
         level.blink_tick();
-        EXPECT_EQ(level.game_time_sec_colour(), colour::black);
+        EXPECT_EQ(level.state().time_colour, TimeColour::black);
     }
 }
 
@@ -322,11 +346,11 @@ TEST(BlinkTimer, CustomTimeEnteredWhileTheDisplayIsRed)
 TEST(TestOptions, CustomTimeKeptThroughEveryResetOfItsLevelOnly)
 {
     Level one(1), two(2), three(3);
-    two.unlock("7095");
-    EXPECT_TRUE(two.set_game_time_shown());
-    EXPECT_FALSE(one.set_game_time_shown());
+    two.unlock(test_option_password());
+    EXPECT_TRUE(two.state().test_option_unlocked);
+    EXPECT_FALSE(one.state().test_option_unlocked);
     two.set_game_time("30");
-    EXPECT_FALSE(two.set_game_time_shown());
+    EXPECT_FALSE(two.state().test_option_unlocked);
     for (int game = 0; game < 3; ++game) {
         two.start();
         if (game == 1) {
@@ -337,12 +361,12 @@ TEST(TestOptions, CustomTimeKeptThroughEveryResetOfItsLevelOnly)
             ticks_until_outcome(two, outcome);
         }
         two.rest_victor();
-        EXPECT_EQ(two.game_time_sec_text(), "30");
+        EXPECT_EQ(shown(two), "30");
     }
-    EXPECT_EQ(one.game_time_sec_text(), "100");
-    EXPECT_EQ(three.game_time_sec_text(), "300");
+    EXPECT_EQ(shown(one), "100");
+    EXPECT_EQ(shown(three), "300");
     two.set_game_time("");
-    EXPECT_EQ(two.game_time_sec_text(), "200");
+    EXPECT_EQ(shown(two), "200");
 }
 
 // Catches a custom-time entry that does not reset a running level.
@@ -352,19 +376,40 @@ TEST(TestOptions, EnteringATimeResetsARunningLevel)
     level.diff_hit(1);
     level.countdown_tick();
     level.set_game_time("0");
-    EXPECT_TRUE(level.command1_shown());
-    EXPECT_FALSE(level.timer1_enabled());
-    EXPECT_EQ(level.diffs_left(), 5);
-    EXPECT_EQ(level.found_count(), 0);
-    EXPECT_TRUE(level.difference(1).hot_spot_shown[0] && level.difference(1).hot_spot_shown[1]);
-    EXPECT_EQ(level.game_time_sec_text(), "200");
-    EXPECT_FALSE(level.next_game_cmd_enabled());
+    EXPECT_EQ(level.state().phase, Phase::waiting);
+    EXPECT_EQ(level.state().diffs_left, 5);
+    EXPECT_EQ(level.state().found_count(), 0);
+    EXPECT_EQ(shown(level), "200");
 }
 
+// Entries built from the configured password, so that the table holds for any setting.
 struct PasswordCase {
-    const char* entry;
-    bool shows_button;
+    const char* name;
+    std::string entry;
+    bool unlocks;
+    friend std::ostream& operator<<(std::ostream& out, const PasswordCase& c)
+    {
+        return out << '"' << c.entry << '"' << (c.unlocks ? " unlocks" : " does not unlock");
+    }
 };
+
+std::vector<PasswordCase> password_cases()
+{
+    const std::string p(test_option_password());
+    return {
+        {"exact", p, true},
+        {"blanks_around", " " + p + " ", true},
+        {"decimal_point", p + ".0", true},
+        {"exponent", p + "0e-1", true},
+        {"leading_zero", "0" + p, true},
+        {"other_number", p + "1", false},
+        {"negative", "-" + p, false},
+        {"empty_or_cancel", "", false},
+        {"letters", "abc", false},
+        {"letters_after", p + "abc", false},
+        {"blank_inside", p.substr(0, 1) + " " + p.substr(1) + "0", false},
+    };
+}
 
 class Password : public testing::TestWithParam<PasswordCase> {};
 
@@ -372,17 +417,13 @@ class Password : public testing::TestWithParam<PasswordCase> {};
 TEST_P(Password, OnlyTheNumberUnlocks)
 {
     Level level(1);
-    level.unlock("7095");
-    ASSERT_TRUE(level.set_game_time_shown());
+    level.unlock(test_option_password());
+    ASSERT_TRUE(level.state().test_option_unlocked);
     level.unlock(GetParam().entry);
-    EXPECT_EQ(level.set_game_time_shown(), GetParam().shows_button);
+    EXPECT_EQ(level.state().test_option_unlocked, GetParam().unlocks) << '"' << GetParam().entry << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, Password,
-                         testing::Values(PasswordCase{"7095", true}, PasswordCase{" 7095 ", true},
-                                         PasswordCase{"7095.0", true}, PasswordCase{"7.095e3", true},
-                                         PasswordCase{"7094", false}, PasswordCase{"", false},
-                                         PasswordCase{"abc", false}, PasswordCase{"7095abc", false},
-                                         PasswordCase{"07095", true}, PasswordCase{"-7095", false}));
+INSTANTIATE_TEST_SUITE_P(Entries, Password, testing::ValuesIn(password_cases()),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

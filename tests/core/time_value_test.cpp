@@ -1,9 +1,11 @@
-#include "time_value.h"
+#include "core/time_value.h"
+#include "tests/core/case_name.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -11,6 +13,10 @@ namespace {
 struct ReadCase {
     const char* text;
     double expected;
+    friend std::ostream& operator<<(std::ostream& out, const ReadCase& c)
+    {
+        return out << '"' << c.text << "\" reads as " << c.expected;
+    }
 };
 
 class ReadTimeValue : public testing::TestWithParam<ReadCase> {};
@@ -34,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"inf", 0}, ReadCase{"nan", 0}, ReadCase{"infinity", 0},
                     ReadCase{"0x1A", 0}, ReadCase{"1,5", 1}, ReadCase{"1 000", 1},
                     ReadCase{"007", 7}, ReadCase{"30秒", 30}, ReadCase{"３０", 0},
-                    ReadCase{"0.000", 0}, ReadCase{"-0", 0}));
+                    ReadCase{"0.000", 0}, ReadCase{"-0", 0}),
+    [](const auto& row) { return case_name(row.param.text); });
 
 // Catches a reader or writer that follows the process locale (a comma as decimal separator).
 TEST(TimeValue, IgnoresTheProcessLocale)
@@ -80,6 +87,10 @@ TEST(TimeValue, NumbersBeyondTheRangeOfADoubleSaturate)
 struct TextCase {
     double value;
     const char* expected;
+    friend std::ostream& operator<<(std::ostream& out, const TextCase& c)
+    {
+        return out << c.value << " is written \"" << c.expected << '"';
+    }
 };
 
 class TimeValueText : public testing::TestWithParam<TextCase> {};
@@ -101,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{123456.789, "123456.789"}, TextCase{1.0 / 3, "0.333333333333333"},
                     TextCase{0.00001, "0.00001"}, TextCase{0.000001, "1E-6"},
                     TextCase{-1.5e-7, "-1.5E-7"}, TextCase{1e15, "1E+15"},
-                    TextCase{1.5e20, "1.5E+20"}, TextCase{99999999999999.95, "100000000000000"}));
+                    TextCase{1.5e20, "1.5E+20"}, TextCase{99999999999999.95, "100000000000000"}),
+    [](const auto& row) { return case_name(row.param.value); });
 
 // Catches drift from repeated subtraction: a custom 10.1 must count 9.1, 8.1, ... exactly.
 TEST(TimeValue, FractionalCountdownShowsNoRoundingNoise)

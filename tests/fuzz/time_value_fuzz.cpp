@@ -5,7 +5,7 @@
 // the first one is a second value, subtracted from the first as the countdown does; otherwise
 // the countdown's own steps (1 and 5 seconds) are subtracted.
 
-#include "time_value.h"
+#include "core/time_value.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,5 +1,5 @@
-#include "dialogs.h"
-#include "program_texts.h"
+#include "core/window_texts.h"
+#include "ui/dialogs.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -54,7 +54,7 @@ private Q_SLOTS:
             box->buttons().first()->click();
         });
         dialogs.message(&parent, QStringLiteral("糟糕！時間到了"));
-        QCOMPARE(title, QString::fromUtf8(program_text::title));
+        QCOMPARE(title, QString::fromUtf8(window_text::title));
         QCOMPARE(text, QStringLiteral("糟糕！時間到了"));
         QCOMPARE(icon, QMessageBox::NoIcon);
         QCOMPARE(buttons, 1);
@@ -92,11 +92,13 @@ private Q_SLOTS:
             else
                 dialog->reject();
         });
-        const QString answer = dialogs.prompt(nullptr, QStringLiteral("prompt"),
-                                              secret ? QStringLiteral("Enter Password") : QString(), secret);
+        const QString answer = dialogs.prompt(
+            nullptr, {.text = QStringLiteral("prompt"),
+                      .title = secret ? QStringLiteral("Enter Password") : QString(),
+                      .secret = secret});
         QCOMPARE(answer, expected);
         QCOMPARE(mode, secret ? QLineEdit::Password : QLineEdit::Normal);
-        QCOMPARE(title, secret ? QStringLiteral("Enter Password") : QString::fromUtf8(program_text::title));
+        QCOMPARE(title, secret ? QStringLiteral("Enter Password") : QString::fromUtf8(window_text::title));
     }
 };
 

@@ -1,9 +1,13 @@
-#include "game_driver.h"
-#include "game_end_window.h"
-#include "game_over_window.h"
-#include "level_window.h"
-#include "marker.h"
-#include "start_window.h"
+#include "app/game.h"
+#include "tests/support/game_driver.h"
+#include "tests/support/manual_clock.h"
+#include "tests/support/scripted_dialogs.h"
+#include "ui/game_end_window.h"
+#include "ui/game_over_window.h"
+#include "ui/level_window.h"
+#include "ui/picture_box.h"
+#include "ui/start_window.h"
+#include "ui/twips.h"
 
 #include <QApplication>
 #include <QImage>
@@ -12,9 +16,20 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace driver;
+
+// Picks one of the game's windows, creating it if need be.
+using WindowOf = std::function<QWidget&(Game&)>;
+Q_DECLARE_METATYPE(WindowOf)
+
+namespace {
+
+QString time_shown(QWidget& level) { return level.findChild<QLabel*>("game_time_sec")->text(); }
+
+}  // namespace
 
 // Plays whole games on the real windows: every move, the endings, and what each move leaves
 // behind.
@@ -34,13 +49,12 @@ private:
 
     void expect_starting_state(LevelWindow& window)
     {
-        const Level& level = window.level();
+        const LevelState& state = window.level().state();
         QVERIFY(window.findChild<QWidget*>("Command1")->isVisibleTo(&window));
         QVERIFY(!window.timer1().isActive());
-        QCOMPARE(level.diffs_left(), level.record().difference_count());
-        QCOMPARE(level.found_count(), 0);
+        QCOMPARE(state.diffs_left, window.level().record().difference_count());
         QCOMPARE(window.findChild<QLabel*>("game_msg")->text(), QString());
-        for (int k = 1; k <= level.record().difference_count(); ++k) {
+        for (int k = 1; k <= window.level().record().difference_count(); ++k) {
             for (int side : {0, 1}) {
                 QVERIFY(!window.findChild<QWidget*>(QStringLiteral("Shape%1_%2").arg(k).arg(side))->isVisibleTo(&window));
                 QVERIFY(window.findChild<QWidget*>(QStringLiteral("Label%1_%2").arg(k).arg(side))->isVisibleTo(&window));
@@ -56,6 +70,13 @@ private:
         const int count = window.level().record().difference_count();
         for (int k = 1; k <= count; ++k)
             click(window, hot_spot_centre(window, k, k % 2));
+    }
+
+    // The time-out of level 1, with the countdown run out by hand.
+    void run_out(LevelWindow& window)
+    {
+        while (window.timer1().isActive())
+            tick(window.timer1());
     }
 
 private Q_SLOTS:
@@ -120,16 +141,19 @@ private Q_SLOTS:
         for (int t = 0; t < 100; ++t)
             tick(window.timer1());
         QCOMPARE(dialogs_->asked.size(), std::size_t{0});
-        QCOMPARE(window.findChild<QLabel*>("game_time_sec")->text(), QStringLiteral("0"));
+        QCOMPARE(time_shown(window), QStringLiteral("0"));
         tick(window.timer1());
 
         QCOMPARE(dialogs_->asked.size(), std::size_t{1});
         QCOMPARE(dialogs_->asked[0].text, QStringLiteral("糟糕！時間到了"));
         QVERIFY(level_visible_under_box);
-        // On the circle's outline, at its left-most point: green for 1 and 3, red for 2.
+        // On the circle's outline at its left-most point, inside the 2 px bevel: green for
+        // the missed differences 1 and 3, red for 2.
         for (int k = 1; k <= 3; ++k) {
-            const Rect circle = marker_circle(window.level().record().difference(k).marker[0]);
-            const QPoint p(2 + circle.left / 15 + 1, 2 + (circle.top + circle.height / 2) / 15);
+            const Rect m = window.level().record().difference(k).marker[0];
+            const int diameter = std::min(m.width, m.height);
+            const QPoint p(PictureBox::border + px(m.left + (m.width - diameter) / 2) + 1,
+                           PictureBox::border + px(m.top + m.height / 2));
             const QColor c = left_grab.pixelColor(p);
             if (k == 2)
                 QVERIFY2(c.red() > 150 && c.green() < 100, qPrintable(c.name()));
@@ -139,11 +163,11 @@ private Q_SLOTS:
 
         expect_one_window(game_->game_over());
         expect_starting_state(window);
-        QCOMPARE(window.findChild<QLabel*>("game_time_sec")->text(), QStringLiteral("100"));
+        QCOMPARE(time_shown(window), QStringLiteral("100"));
 
         click(game_->game_over(), QPoint(100, 100));  // outside Label1: nothing
         expect_one_window(game_->game_over());
-        click(game_->game_over(), twips(6240 + 2415 / 2, 8160 + 615 / 2));
+        click(game_->game_over(), twips_point(6240 + 2415 / 2, 8160 + 615 / 2));
         expect_one_window(game_->start());
         click_widget(game_->start(), "Command1");
         expect_one_window(window);
@@ -157,11 +181,11 @@ private Q_SLOTS:
         play_level(1);
         click_widget(game_->level(1), "next_game_cmd");
         LevelWindow& two = game_->level(2);
-        dialogs_->answers = {"7095", "30"};
-        double_click(two, twips(9000, 8400));  // the margin under the buttons
+        dialogs_->answers = {right_password(), "30"};
+        double_click(two, twips_point(9000, 8400));  // the margin under the buttons
         QVERIFY(two.findChild<QWidget*>("set_game_time")->isVisible());
         click_widget(two, "set_game_time");
-        QCOMPARE(two.findChild<QLabel*>("game_time_sec")->text(), QStringLiteral("30"));
+        QCOMPARE(time_shown(two), QStringLiteral("30"));
         QVERIFY(!two.findChild<QWidget*>("set_game_time")->isVisible());
         QCOMPARE(dialogs_->asked[0].title, QStringLiteral("Enter Password"));
         QVERIFY(dialogs_->asked[0].secret);
@@ -171,16 +195,66 @@ private Q_SLOTS:
         for (int t = 0; t < 31; ++t)
             tick(two.timer1());
         expect_one_window(game_->game_over());
-        click(game_->game_over(), twips(6240 + 100, 8160 + 100));
+        click(game_->game_over(), twips_point(6240 + 100, 8160 + 100));
         click_widget(game_->start(), "Command1");
-        QCOMPARE(game_->level(1).findChild<QLabel*>("game_time_sec")->text(), QStringLiteral("100"));
+        QCOMPARE(time_shown(game_->level(1)), QStringLiteral("100"));
         play_level(1);
         click_widget(game_->level(1), "next_game_cmd");
-        QCOMPARE(two.findChild<QLabel*>("game_time_sec")->text(), QStringLiteral("30"));
+        QCOMPARE(time_shown(two), QStringLiteral("30"));
         play_level(2);
         click_widget(two, "next_game_cmd");
-        QCOMPARE(game_->level(3).findChild<QLabel*>("game_time_sec")->text(), QStringLiteral("300"));
-        QCOMPARE(two.findChild<QLabel*>("game_time_sec")->text(), QStringLiteral("30"));
+        QCOMPARE(time_shown(game_->level(3)), QStringLiteral("300"));
+        QCOMPARE(time_shown(two), QStringLiteral("30"));
+    }
+
+    void time_out_behind_an_open_prompt_data()
+    {
+        QTest::addColumn<bool>("time_prompt");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("time_after");
+        QTest::addColumn<bool>("test_button_after");
+        QTest::newRow("password prompt, right password") << false << right_password() << "100" << true;
+        QTest::newRow("password prompt, wrong password") << false << right_password() + "1" << "100" << false;
+        QTest::newRow("time prompt, 30 seconds") << true << "30" << "30" << false;
+        QTest::newRow("time prompt, Cancel") << true << "" << "100" << false;
+    }
+
+    // Catches a countdown that stops behind a prompt, a time-out there that is not carried
+    // out to the end, or a prompt answer lost or applied elsewhere once the level has moved on.
+    void time_out_behind_an_open_prompt()
+    {
+        QFETCH(bool, time_prompt);
+        QFETCH(QString, answer);
+        QFETCH(QString, time_after);
+        QFETCH(bool, test_button_after);
+        click_widget(game_->start(), "Command1");
+        LevelWindow& window = game_->level(1);
+        if (time_prompt) {
+            dialogs_->answers = {right_password()};
+            double_click(window, twips_point(100, 3000));
+        }
+        dialogs_->answers = {answer};
+        dialogs_->asked.clear();
+        click_widget(window, "Command1");
+        bool game_over_under_prompt = false;
+        dialogs_->while_open = [&](QWidget*) {
+            if (dialogs_->asked.size() != 1)
+                return;  // the time-out message itself
+            run_out(window);
+            game_over_under_prompt = game_->game_over().isVisible() && !window.isVisible();
+        };
+        if (time_prompt)
+            click_widget(window, "set_game_time");
+        else
+            double_click(window, twips_point(100, 3000));
+
+        QCOMPARE(dialogs_->asked.size(), std::size_t{2});
+        QCOMPARE(dialogs_->asked[1].text, QStringLiteral("糟糕！時間到了"));
+        QVERIFY(game_over_under_prompt);
+        expect_one_window(game_->game_over());
+        expect_starting_state(window);
+        QCOMPARE(time_shown(window), time_after);
+        QCOMPARE(window.findChild<QWidget*>("set_game_time")->isVisibleTo(&window), test_button_after);
     }
 
     // Catches an exit button that leaves the program running, on any level, also mid-countdown.
@@ -206,19 +280,26 @@ private Q_SLOTS:
         QCOMPARE(visible_window_count(*game_), 0);
     }
 
+    void closing_any_window_ends_the_program_data()
+    {
+        QTest::addColumn<WindowOf>("window");
+        QTest::newRow("Start") << WindowOf([](Game& g) -> QWidget& { return g.start(); });
+        for (int n : {1, 2, 3})
+            QTest::addRow("game_%d", n) << WindowOf([n](Game& g) -> QWidget& { return g.level(n); });
+        QTest::newRow("game_over") << WindowOf([](Game& g) -> QWidget& { return g.game_over(); });
+        QTest::newRow("game_end") << WindowOf([](Game& g) -> QWidget& { return g.game_end(); });
+    }
+
     // Catches a window whose frame close leaves the process running with nothing on screen.
     void closing_any_window_ends_the_program()
     {
-        for (int which = 0; which < 6; ++which) {
-            cleanup();
-            init();
-            QSignalSpy ended(game_.get(), &Game::program_ended);
-            QWidget* windows[] = {&game_->start(), &game_->level(1), &game_->level(2),
-                                  &game_->level(3), &game_->game_over(), &game_->game_end()};
-            windows[which]->show();
-            QVERIFY(!windows[which]->close());
-            QCOMPARE(ended.count(), 1);
-        }
+        QFETCH(WindowOf, window);
+        QSignalSpy ended(game_.get(), &Game::program_ended);
+        QWidget& w = window(*game_);
+        w.show();
+        QVERIFY(!w.close());
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(visible_window_count(*game_), 0);
     }
 };
 

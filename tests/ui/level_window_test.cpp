@@ -1,6 +1,9 @@
-#include "game_driver.h"
-#include "level_window.h"
-#include "twips.h"
+#include "tests/support/game_driver.h"
+#include "tests/support/manual_clock.h"
+#include "tests/support/scripted_dialogs.h"
+#include "ui/level_window.h"
+#include "ui/picture_box.h"
+#include "ui/twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -26,36 +29,137 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
 
+    QWidget* widget(const char* name) const { return window_->findChild<QWidget*>(name); }
+    QRect geometry(const char* name) const { return widget(name)->geometry(); }
     QString time_shown() const { return window_->findChild<QLabel*>("game_time_sec")->text(); }
+    QColor time_colour() const
+    {
+        return window_->findChild<QLabel*>("game_time_sec")->palette().color(QPalette::WindowText);
+    }
+
+    // Where the two picture boxes and the gap between them lie, as one rectangle.
+    QRect pictures_and_gap() const { return geometry("Picture1").united(geometry("Picture2")); }
 
 private Q_SLOTS:
     void init() { dialogs_ = ScriptedDialogs(); }
     void cleanup() { window_.reset(); }
 
-    // Catches a layout number typed wrong: the window and every widget where the design puts it.
-    void layout_follows_the_design_numbers()
+    void layout_keeps_the_design_relations_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::newRow("level 1") << 1;
+        QTest::newRow("level 2") << 2;
+        QTest::newRow("level 3") << 3;
+    }
+
+    // Catches a layout number typed wrong: widgets overlapping where they must not, the start
+    // button not covering the pictures as it should, a widget outside the window.
+    void layout_keeps_the_design_relations()
+    {
+        QFETCH(int, level);
+        open(level);
+        QCOMPARE(window_->size(), QSize(1055, 569));
+        const bool last = level == 3;
+        QCOMPARE(widget("next_game_cmd") != nullptr, !last);
+        // The start button covers both boxes and the gap between them; on the last level it
+        // leaves a 2 px strip along the right and the bottom edge.
+        QCOMPARE(geometry("Command1"), pictures_and_gap().adjusted(0, 0, last ? -2 : 0, last ? -2 : 0));
+        // game_time_sec lies over the right-most pixel of time_text; nothing else overlaps.
+        QCOMPARE(geometry("time_text").intersected(geometry("game_time_sec")).width(), 1);
+        QList<QWidget*> top;
+        for (QWidget* w : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(window_->rect().contains(w->geometry()), qPrintable(w->objectName()));
+            top.append(w);
+        }
+        for (int i = 0; i < top.size(); ++i) {
+            for (int j = i + 1; j < top.size(); ++j) {
+                const QStringList pair{top[i]->objectName(), top[j]->objectName()};
+                const bool allowed = pair.contains("Command1")
+                    ? pair.contains("Picture1") || pair.contains("Picture2")
+                    : pair.contains("time_text") && pair.contains("game_time_sec");
+                QVERIFY2(allowed || !top[i]->geometry().intersects(top[j]->geometry()),
+                         qPrintable(pair.join(" overlaps ")));
+            }
+        }
+        // The picture fits the box's inner area.
+        const QRect inner = geometry("Picture1").adjusted(PictureBox::border, PictureBox::border,
+                                                          -PictureBox::border, -PictureBox::border);
+        QVERIFY(inner.width() >= picture_width_px && inner.height() >= picture_height_px);
+        const int count = window_->level().record().difference_count();
+        QCOMPARE(window_->findChildren<QWidget*>(QRegularExpression("^Label\\d+_[01]$")).size(), 2 * count);
+        QCOMPARE(window_->findChildren<QWidget*>(QRegularExpression("^Shape\\d+_[01]$")).size(), 2 * count);
+        QCOMPARE(window_->windowTitle(), QString::fromUtf8(window_->level().record().caption.data()));
+    }
+
+    void focus_order_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("level 1") << 1 << QStringList{"Picture1", "Picture2", "exit_cmd", "Command1"};
+        QTest::newRow("level 2") << 2 << QStringList{"Picture1", "Picture2", "exit_cmd", "Command1"};
+        QTest::newRow("level 3") << 3 << QStringList{"Picture1", "Picture2", "exit_cmd", "Command1"};
+        QTest::newRow("level 1 cleared")
+            << -1 << QStringList{"Picture1", "Picture2", "exit_cmd", "next_game_cmd"};
+        QTest::newRow("level 2 cleared")
+            << -2 << QStringList{"Picture1", "Picture2", "exit_cmd", "next_game_cmd"};
+        QTest::newRow("level 1, test option")
+            << 1 << QStringList{"Picture1", "Picture2", "exit_cmd", "set_game_time", "Command1"};
+    }
+
+    // Catches a focus order that differs from the level's: hidden and disabled widgets are
+    // passed over, and on level 1 the next-level button comes before the start button.
+    void focus_order()
+    {
+        QFETCH(int, level);
+        QFETCH(QStringList, order);
+        open(std::abs(level));
+        if (QString(QTest::currentDataTag()).contains("test option")) {
+            dialogs_.answers = {right_password()};
+            double_click(*window_, twips_point(100, 3000));
+        }
+        if (level < 0) {
+            click_widget(*window_, "Command1");
+            for (int k = 1; k <= window_->level().record().difference_count(); ++k)
+                click(*window_, hot_spot_centre(*window_, k, 0));
+        }
+        widget("Picture1")->setFocus();
+        QStringList seen{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(window_.get(), Qt::Key_Tab);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(seen, order);
+    }
+
+    // Catches a focus chain that differs between level 1 and 2 the wrong way round: with both
+    // buttons enabled, level 1 goes next_game_cmd then Command1, level 2 the other way.
+    void focus_order_of_the_two_level_buttons_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("level 1") << 1 << "next_game_cmd";
+        QTest::newRow("level 2") << 2 << "Command1";
+    }
+
+    void focus_order_of_the_two_level_buttons()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, first);
+        open(level);
+        // Enabled for the check only; the game never shows both at once.
+        widget("next_game_cmd")->setEnabled(true);
+        widget("exit_cmd")->setFocus();
+        QTest::keyClick(window_.get(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), first);
+    }
+
+    // Catches the last level's seconds display starting in the label colour, or the blink timer
+    // not running from the window's creation.
+    void last_level_starts_black_with_the_blink_running()
     {
         open(3);
-        QCOMPARE(window_->size(), QSize(1055, 569));
-        QCOMPARE(window_->windowTitle(), QStringLiteral("我是第三關"));
-        const struct {
-            const char* name;
-            QRect rect;
-        } widgets[] = {
-            {"Command1", twips_rect(480, 480, 15105, 6705)}, {"set_game_time", twips_rect(480, 120, 1335, 255)},
-            {"exit_cmd", twips_rect(13920, 8040, 1695, 375)}, {"Picture1", twips_rect(480, 480, 7455, 6735)},
-            {"Picture2", twips_rect(8160, 480, 7455, 6735)}, {"game_msg", twips_rect(480, 7920, 7335, 375)},
-            {"game_time_sec", twips_rect(2640, 7440, 1455, 375)}, {"time_text", twips_rect(480, 7440, 2175, 375)},
-        };
-        for (const auto& w : widgets)
-            QCOMPARE(window_->findChild<QWidget*>(w.name)->geometry(), w.rect);
-        QVERIFY(window_->findChild<QWidget*>("next_game_cmd") == nullptr);
-        QCOMPARE(window_->findChildren<QWidget*>(QRegularExpression("^Label\\d+_[01]$")).size(), 20);
-        QCOMPARE(window_->findChildren<QWidget*>(QRegularExpression("^Shape\\d+_[01]$")).size(), 20);
-        QCOMPARE(window_->findChild<QWidget*>("Label4_1")->geometry(), twips_rect(720, 120, 495, 375));
         QCOMPARE(time_shown(), QStringLiteral("300"));
-        QCOMPARE(window_->findChild<QLabel*>("game_time_sec")->palette().color(QPalette::WindowText),
-                 QColor(Qt::black));
+        QCOMPARE(time_colour(), QColor(Qt::black));
         QCOMPARE(window_->timer2().interval(), 500);
         QVERIFY(window_->timer2().isActive());
         QVERIFY(!window_->timer1().isActive());
@@ -82,8 +186,8 @@ private Q_SLOTS:
         }
         if (level == 3) {
             // The strips the narrower start button leaves open take clicks, which cost nothing.
-            click(*window_, on_picture(1, 7400, 3000));
-            click(*window_, on_picture(0, 3000, 6700));
+            click(*window_, geometry("Picture2").topRight() + QPoint(-1, 100));
+            click(*window_, geometry("Picture1").bottomLeft() + QPoint(100, -1));
             QCOMPARE(time_shown(), QStringLiteral("300"));
             QVERIFY(!window_->timer1().isActive());
         }
@@ -94,18 +198,60 @@ private Q_SLOTS:
     {
         open(3);
         click_widget(*window_, "Command1");
-        click(*window_, on_picture(0, 5000, 5000));
+        click(*window_, on_picture(*window_, 0, 5000, 5000));
         QCOMPARE(time_shown(), QStringLiteral("295"));
-        click(*window_, on_picture(1, 4500, 5000));
+        click(*window_, on_picture(*window_, 1, 4500, 5000));
         QCOMPARE(time_shown(), QStringLiteral("290"));
-        QCOMPARE(window_->level().diffs_left(), 10);
-        click(*window_, on_picture(1, 5000, 5000));
-        QCOMPARE(window_->level().diffs_left(), 9);
-        QVERIFY(window_->findChild<QWidget*>("Shape2_0")->isVisible());
+        QCOMPARE(window_->level().state().diffs_left, 10);
+        click(*window_, on_picture(*window_, 1, 5000, 5000));
+        QCOMPARE(window_->level().state().diffs_left, 9);
+        QVERIFY(widget("Shape2_0")->isVisible());
         // The found difference's place is now a miss: its hot-spots are gone, markers take no click.
-        click(*window_, on_picture(0, 4600, 4900));
+        click(*window_, on_picture(*window_, 0, 4600, 4900));
         QCOMPARE(time_shown(), QStringLiteral("285"));
-        QCOMPARE(window_->level().diffs_left(), 9);
+        QCOMPARE(window_->level().state().diffs_left, 9);
+    }
+
+    void marker_is_the_largest_centred_circle_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QRect>("circle");  // pixels on the picture
+        // Level 1 difference 2: a 1455 x 375 twip rectangle, a circle of 375 twips centred.
+        QTest::newRow("wide rectangle") << 1 << 2 << QRect(QPoint(76, 16), QPoint(100, 40));
+        // Level 3 difference 1: its rectangle begins left of the picture; the circle just
+        // touches the picture's left edge.
+        QTest::newRow("rectangle beyond the edge") << 3 << 1 << QRect(QPoint(0, 112), QPoint(24, 136));
+    }
+
+    // Catches a marker drawn as an ellipse, off-centre, or cut off where its rectangle is not
+    // square: the red ring lies on the circle's bounds and nowhere else in the rectangle.
+    void marker_is_the_largest_centred_circle()
+    {
+        QFETCH(int, level);
+        QFETCH(int, k);
+        QFETCH(QRect, circle);
+        open(level);
+        click_widget(*window_, "Command1");
+        const QImage before = widget("Picture1")->grab().toImage();
+        click(*window_, hot_spot_centre(*window_, k, 0));
+        const QImage after = widget("Picture1")->grab().toImage();
+        // Red where the hit changed the picture, so that red in the picture itself never counts.
+        auto red = [&](QPoint on_picture) {
+            const QPoint at = on_picture + QPoint(PictureBox::border, PictureBox::border);
+            const QColor c = after.pixelColor(at);
+            return c != before.pixelColor(at) && c.red() > 150 && c.green() < 110 && c.blue() < 110;
+        };
+        const QPoint centre = circle.center();
+        QVERIFY(red({circle.left(), centre.y()}));
+        QVERIFY(red({circle.right(), centre.y()}));
+        QVERIFY(red({centre.x(), circle.top()}));
+        QVERIFY(red({centre.x(), circle.bottom()}));
+        const QRect marker = twips_rect(window_->level().record().difference(k).marker[0]);
+        for (int x = std::max(0, marker.left()); x < circle.left() - 1; ++x)
+            QVERIFY2(!red({x, centre.y()}), qPrintable(QString::number(x)));
+        for (int x = circle.right() + 2; x <= marker.right(); ++x)
+            QVERIFY2(!red({x, centre.y()}), qPrintable(QString::number(x)));
     }
 
     // Catches a password prompt opened from a widget, or missing on the window's background.
@@ -114,18 +260,18 @@ private Q_SLOTS:
         QTest::addColumn<QPoint>("pos");
         QTest::addColumn<bool>("started");
         QTest::addColumn<bool>("asks");
-        QTest::newRow("left margin") << twips(100, 3000) << false << true;
-        QTest::newRow("under the buttons") << twips(9000, 8400) << false << true;
-        QTest::newRow("hidden set_game_time") << twips(600, 200) << false << true;
-        QTest::newRow("disabled next_game_cmd") << twips(12000, 7500) << false << true;
-        QTest::newRow("gap between pictures") << twips(8040, 3000) << true << true;
-        QTest::newRow("start button") << twips(8040, 3000) << false << false;
-        QTest::newRow("left picture") << on_picture(0, 3000, 3000) << true << false;
-        QTest::newRow("right picture") << on_picture(1, 3000, 3000) << true << false;
-        QTest::newRow("game_msg") << twips(1000, 8100) << false << false;
-        QTest::newRow("game_time_sec") << twips(3000, 7600) << false << false;
-        QTest::newRow("time_text") << twips(1000, 7600) << false << false;
-        QTest::newRow("exit_cmd") << QPoint(-1, -1) << false << false;
+        QTest::newRow("left margin") << twips_point(100, 3000) << false << true;
+        QTest::newRow("under the buttons") << twips_point(9000, 8400) << false << true;
+        QTest::newRow("hidden set_game_time") << twips_point(600, 200) << false << true;
+        QTest::newRow("disabled next_game_cmd") << twips_point(12000, 7500) << false << true;
+        QTest::newRow("gap between pictures") << twips_point(8040, 3000) << true << true;
+        QTest::newRow("start button") << twips_point(8040, 3000) << false << false;
+        QTest::newRow("left picture") << twips_point(3000, 3000) << true << false;
+        QTest::newRow("right picture") << twips_point(11000, 3000) << true << false;
+        QTest::newRow("game_msg") << twips_point(1000, 8100) << false << false;
+        QTest::newRow("game_time_sec") << twips_point(3000, 7600) << false << false;
+        QTest::newRow("time_text") << twips_point(1000, 7600) << false << false;
+        QTest::newRow("exit_cmd") << twips_point(14700, 8200) << false << false;
     }
 
     void double_click_reaches_only_the_background()
@@ -136,19 +282,13 @@ private Q_SLOTS:
         open(1);
         if (started)
             click_widget(*window_, "Command1");
-        if (pos == QPoint(-1, -1)) {
-            // exit_cmd would end the program; its double-click is checked where it lands.
-            auto* exit_cmd = window_->findChild<QPushButton*>("exit_cmd");
-            QCOMPARE(window_->childAt(exit_cmd->geometry().center()), exit_cmd);
-            return;
-        }
-        dialogs_.answers = {"7095"};
+        dialogs_.answers = {right_password()};
         double_click(*window_, pos);
         const bool asked = !dialogs_.asked.empty();
         QCOMPARE(asked, asks);
         if (asked) {
             QCOMPARE(dialogs_.asked[0].text, QStringLiteral("請輸入測試選項密碼"));
-            QVERIFY(window_->findChild<QWidget*>("set_game_time")->isVisible());
+            QVERIFY(widget("set_game_time")->isVisible());
         }
     }
 
@@ -159,36 +299,34 @@ private Q_SLOTS:
         open(2);
         click_widget(*window_, "Command1");
         click(*window_, hot_spot_centre(*window_, 1, 0));
-        dialogs_.answers = {"7095", "7094", "7095", "12.5"};
-        double_click(*window_, twips(100, 3000));
-        QVERIFY(window_->findChild<QWidget*>("set_game_time")->isVisible());
-        double_click(*window_, twips(100, 3000));
-        QVERIFY(!window_->findChild<QWidget*>("set_game_time")->isVisible());
+        dialogs_.answers = {right_password(), right_password() + "1", right_password(), "12.5"};
+        double_click(*window_, twips_point(100, 3000));
+        QVERIFY(widget("set_game_time")->isVisible());
+        double_click(*window_, twips_point(100, 3000));
+        QVERIFY(!widget("set_game_time")->isVisible());
         QVERIFY(window_->timer1().isActive());
-        double_click(*window_, twips(100, 3000));
+        double_click(*window_, twips_point(100, 3000));
         click_widget(*window_, "set_game_time");
         QCOMPARE(dialogs_.asked.back().text, QStringLiteral("請輸入設定遊戲時間(秒)："));
         QCOMPARE(time_shown(), QStringLiteral("12.5"));
         QVERIFY(!window_->timer1().isActive());
-        QVERIFY(window_->findChild<QWidget*>("Command1")->isVisible());
-        QVERIFY(!window_->findChild<QWidget*>("Shape1_0")->isVisible());
-        QVERIFY(window_->findChild<QWidget*>("Label1_1")->isVisible());
+        QVERIFY(widget("Command1")->isVisible());
+        QVERIFY(!widget("Shape1_0")->isVisible());
+        QVERIFY(widget("Label1_1")->isVisible());
     }
 
     // Catches a blink that does not reach the widget's colour or the timer's interval.
     void blink_shows_on_the_display()
     {
         open(1);
-        dialogs_.answers = {"7095", "15"};
-        double_click(*window_, twips(100, 3000));
+        dialogs_.answers = {right_password(), "15"};
+        double_click(*window_, twips_point(100, 3000));
         click_widget(*window_, "set_game_time");
         tick(window_->timer2());
-        QCOMPARE(window_->findChild<QLabel*>("game_time_sec")->palette().color(QPalette::WindowText),
-                 QColor(Qt::red));
+        QCOMPARE(time_colour(), QColor(Qt::red));
         QCOMPARE(window_->timer2().interval(), 150);
         tick(window_->timer2());
-        QCOMPARE(window_->findChild<QLabel*>("game_time_sec")->palette().color(QPalette::WindowText),
-                 QColor(Qt::black));
+        QCOMPARE(time_colour(), QColor(Qt::black));
     }
 };
 

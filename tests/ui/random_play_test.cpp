@@ -1,9 +1,12 @@
-#include "game_driver.h"
-#include "game_end_window.h"
-#include "game_over_window.h"
-#include "level_window.h"
-#include "start_window.h"
-#include "time_value.h"
+#include "app/game.h"
+#include "core/time_value.h"
+#include "tests/support/game_driver.h"
+#include "tests/support/manual_clock.h"
+#include "tests/support/scripted_dialogs.h"
+#include "ui/game_end_window.h"
+#include "ui/game_over_window.h"
+#include "ui/level_window.h"
+#include "ui/start_window.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -96,8 +99,9 @@ public:
         while_open(parent);
     }
 
-    QString prompt(QWidget* parent, const QString&, const QString&, bool secret) override
+    QString prompt(QWidget* parent, const Prompt& asked) override
     {
+        const bool secret = asked.secret;
         ++(secret ? tally.password_prompts : tally.time_prompts);
         ++prompts_open_;
         while_open(parent);
@@ -144,8 +148,10 @@ private:
 
     LevelWindow* created_level(int number) const
     {
-        return static_cast<LevelWindow*>(game_->created_windows()[static_cast<std::size_t>(number)]);
+        return game_->created_windows().levels[static_cast<std::size_t>(number - 1)];
     }
+
+    bool is_game_end(const QWidget* window) const { return window == game_->created_windows().game_end; }
 
     const LevelWidgets& widgets(LevelWindow& window)
     {
@@ -180,8 +186,8 @@ private:
 
     QWidget* visible_window() const
     {
-        for (QWidget* w : game_->created_windows()) {
-            if (w != nullptr && w->isVisible())
+        for (GameWindow* w : game_->created_windows().all()) {
+            if (w->isVisible())
                 return w;
         }
         return nullptr;
@@ -205,47 +211,47 @@ private:
             if (!failure_.isEmpty())
                 return failure_;
             const Level& level = window->level();
+            const LevelState& state = level.state();
             const QString where = window->objectName();
             int found = 0;
             for (int k = 1; k <= level.record().difference_count(); ++k) {
-                const Level::DifferenceView& view = level.difference(k);
+                const DifferenceState d = state.difference(k);
                 const auto& markers = w.markers[static_cast<std::size_t>(k - 1)];
                 const auto& spots = w.hot_spots[static_cast<std::size_t>(k - 1)];
+                const bool marker_shown = d != DifferenceState::not_found;
+                const bool hot_spot_shown = d != DifferenceState::found;
                 for (int side : {0, 1}) {
-                    if (markers[side]->isVisibleTo(window) != view.marker[side].shown)
+                    if (markers[side]->isVisibleTo(window) != marker_shown)
                         return QStringLiteral("%1: Shape%2_%3 shown %4, level says %5")
-                            .arg(where).arg(k).arg(side).arg(!view.marker[side].shown).arg(view.marker[side].shown);
-                    if (spots[side]->isVisibleTo(window) != view.hot_spot_shown[side])
+                            .arg(where).arg(k).arg(side).arg(!marker_shown).arg(marker_shown);
+                    if (spots[side]->isVisibleTo(window) != hot_spot_shown)
                         return QStringLiteral("%1: Label%2_%3 shown %4, level says %5")
-                            .arg(where).arg(k).arg(side).arg(!view.hot_spot_shown[side]).arg(view.hot_spot_shown[side]);
+                            .arg(where).arg(k).arg(side).arg(!hot_spot_shown).arg(hot_spot_shown);
                 }
                 const bool found_on_screen = markers[0]->isVisibleTo(window) && markers[1]->isVisibleTo(window)
                     && !spots[0]->isVisibleTo(window) && !spots[1]->isVisibleTo(window);
-                if (found_on_screen != view.found())
-                    return QStringLiteral("%1: difference %2 found on screen %3, level says %4")
-                        .arg(where).arg(k).arg(found_on_screen).arg(view.found());
                 found += found_on_screen ? 1 : 0;
             }
-            if (level.diffs_left() != level.record().difference_count() - found)
+            if (state.diffs_left != level.record().difference_count() - found)
                 return QStringLiteral("%1: diffs_left %2 with %3 of %4 found")
-                    .arg(where).arg(level.diffs_left()).arg(found).arg(level.record().difference_count());
-            const bool running = !w.command1->isVisibleTo(window) && level.diffs_left() != 0;
+                    .arg(where).arg(state.diffs_left).arg(found).arg(level.record().difference_count());
+            const bool running = !w.command1->isVisibleTo(window) && state.diffs_left != 0;
             if (window->timer1().isActive() && !running)
                 return QStringLiteral("%1: Timer1 runs while the level does not (Command1 %2, diffs_left %3)")
                     .arg(where, w.command1->isVisibleTo(window) ? QStringLiteral("shown") : QStringLiteral("hidden"))
-                    .arg(level.diffs_left());
+                    .arg(state.diffs_left);
             if (!window->isVisible()) {
                 // Every level is reset right after it is hidden, whichever way it was left.
-                const double custom = read_time_value(level.custom_time_text());
-                const double starting_time = custom != 0 ? custom : level.rules().default_time;
+                const double custom = read_time_value(state.custom_time_text);
+                const double starting_time = custom != 0 ? custom : level.record().default_time;
                 if (window->timer1().isActive() || !w.command1->isVisibleTo(window) || found != 0
-                    || level.time_left() != starting_time || !w.game_msg->text().isEmpty())
+                    || state.time_left != starting_time || !w.game_msg->text().isEmpty())
                     return QStringLiteral("%1 is hidden but not in its starting state").arg(where);
             }
-            const QString time_text = QString::fromStdString(time_value_text(level.time_left()));
+            const QString time_text = QString::fromStdString(time_value_text(state.time_left));
             if (w.game_time_sec->text() != time_text)
                 return QStringLiteral("%1: game_time_sec shows \"%2\", time left is %3 (\"%4\")")
-                    .arg(where, w.game_time_sec->text()).arg(level.time_left()).arg(time_text);
+                    .arg(where, w.game_time_sec->text()).arg(state.time_left).arg(time_text);
         }
         return {};
     }
@@ -308,9 +314,10 @@ private:
 
     QString random_answer(bool secret)
     {
-        static const QStringList passwords{"7095", " 7095", "7094", "abc", ""};
+        static const QStringList passwords{right_password(), " " + right_password(),
+                                           right_password() + "1", "abc", ""};
         static const QStringList numbers{"5", "12.5", "-3", "0", QStringLiteral("30秒"), "1e400"};
-        static const QStringList texts{"hello", QStringLiteral("時間"), "  ", "7095x"};
+        static const QStringList texts{"hello", QStringLiteral("時間"), "  ", right_password() + "x"};
         const int r = below(100);
         const int own = 60;  // answers of the prompt's own kind come first
         if (r < own)
@@ -364,7 +371,7 @@ private:
                 r -= c.first;
             }
         }
-        if (&window == game_->created_windows()[5])
+        if (is_game_end(&window))
             return anywhere(window);
         if (auto* label1 = window.findChild<QWidget*>(QStringLiteral("Label1")))
             return centre(window, *label1);
@@ -407,7 +414,7 @@ private:
     // Whether a click there must end the program: the victory screen, or an exit button.
     bool click_ends(QWidget& window, QPoint p) const
     {
-        return &window == game_->created_windows()[5] || name_under(window, p) == QLatin1String("exit_cmd");
+        return is_game_end(&window) || name_under(window, p) == QLatin1String("exit_cmd");
     }
 
     void top_level_event()
@@ -418,7 +425,7 @@ private:
             return;
         }
         ++tally.events;
-        const bool on_game_end = game_->created_windows()[5] == window;
+        const bool on_game_end = is_game_end(window);
         bool must_end = false;
         const int r = below(1000);
         if (r < 380) {
@@ -444,7 +451,7 @@ private:
             must_end = true;
             window->close();
         }
-        if (game_->created_windows()[5] != nullptr && game_->game_end().isVisible() && !on_game_end)
+        if (game_->created_windows().game_end != nullptr && game_->game_end().isVisible() && !on_game_end)
             ++tally.victories;
         after_event();
         if (!failure_.isEmpty())

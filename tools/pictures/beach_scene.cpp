@@ -1,8 +1,8 @@
 // Level 2: a beach with the sea, an island, a palm, an umbrella, a sandcastle and a child with a
 // kite; the kite, a sailboat, a starfish, a crab and a beach ball are the differences.
-#include "level_catalogue.h"
-#include "pictures/picture_kit.h"
-#include "pictures/scenes.h"
+#include "core/levels.h"
+#include "tools/pictures/picture_kit.h"
+#include "tools/pictures/scenes.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -39,10 +39,10 @@ void sky_sea_sand(QPainter& p)
     sand.moveTo(0, shore + 4);
     for (int x = 0; x <= picture_width_px; x += 40)
         sand.quadTo(x + 20, shore - 6 + 10 * std::sin(x * 0.05), x + 40, shore + 4);
-    sand.lineTo(picture_width_px + 40, 441);
-    sand.lineTo(0, 441);
+    sand.lineTo(picture_width_px + 40, picture_height_px);
+    sand.lineTo(0, picture_height_px);
     sand.closeSubpath();
-    QLinearGradient sandFill(0, shore - 6, 0, 441);
+    QLinearGradient sandFill(0, shore - 6, 0, picture_height_px);
     sandFill.setColorAt(0, QColor(226, 196, 140));
     sandFill.setColorAt(0.12, QColor(246, 224, 172));
     sandFill.setColorAt(1, QColor(240, 210, 150));
@@ -175,10 +175,10 @@ void sandcastle(QPainter& p)
 void palm(QPainter& p)
 {
     QPainterPath trunk;
-    trunk.moveTo(470, 441);
+    trunk.moveTo(470, picture_height_px);
     trunk.cubicTo(462, 370, 470, 300, 452, 236);
     trunk.lineTo(460, 234);
-    trunk.cubicTo(480, 300, 474, 370, 488, 441);
+    trunk.cubicTo(480, 300, 474, 370, 488, picture_height_px);
     trunk.closeSubpath();
     QLinearGradient bark(455, 0, 485, 0);
     bark.setColorAt(0, QColor(180, 130, 70));

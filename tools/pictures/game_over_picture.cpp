@@ -1,8 +1,8 @@
 // The game-over picture: a framed black field with the title, a grinning figure on a white
 // panel, two lines of taunting text and a revolver beside the "back to the title" words.
-#include "picture_texts.h"
-#include "pictures/picture_kit.h"
-#include "pictures/scenes.h"
+#include "core/picture_texts.h"
+#include "tools/pictures/picture_kit.h"
+#include "tools/pictures/scenes.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>

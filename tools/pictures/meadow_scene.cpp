@@ -1,8 +1,8 @@
 // Level 1: a sunny meadow with hills, a barn, a tree, a pond and flowers; a balloon, a cloud
 // and a flower are the differences.
-#include "level_catalogue.h"
-#include "pictures/picture_kit.h"
-#include "pictures/scenes.h"
+#include "core/levels.h"
+#include "tools/pictures/picture_kit.h"
+#include "tools/pictures/scenes.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -71,8 +71,8 @@ QPainterPath footpath()
 {
     QPainterPath path;
     path.moveTo(262, 226);
-    path.cubicTo(250, 280, 300, 320, 250, 441);
-    path.lineTo(352, 441);
+    path.cubicTo(250, 280, 300, 320, 250, picture_height_px);
+    path.lineTo(352, picture_height_px);
     path.cubicTo(360, 330, 275, 290, 276, 226);
     path.closeSubpath();
     return path;
@@ -83,7 +83,7 @@ const QRectF pond(372, 352, 110, 48);
 void path_and_pond(QPainter& p)
 {
     const QPainterPath path = footpath();
-    QLinearGradient sand(0, 226, 0, 441);
+    QLinearGradient sand(0, 226, 0, picture_height_px);
     sand.setColorAt(0, QColor(236, 214, 160));
     sand.setColorAt(1, QColor(214, 178, 118));
     p.setBrush(sand);

@@ -1,7 +1,7 @@
 // Stock shapes and helpers shared by every picture.
-#include "pictures/picture_kit.h"
+#include "tools/pictures/picture_kit.h"
 
-#include "level_catalogue.h"
+#include "core/levels.h"
 
 #include <QFontDatabase>
 #include <QLinearGradient>

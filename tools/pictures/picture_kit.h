@@ -4,7 +4,7 @@
 // path builders (polygons, stars), a few stock shapes (sky, sun, clouds, flowers, grass, shaded
 // balls) and outlined text.
 
-#include "rect.h"
+#include "core/rect.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,13 +1,14 @@
 // Level 3: a living room at dusk with a bookcase, a window, a sofa, a lamp, a rug and a cat; ten
 // small things in it are the differences, two of them moved a little to the right.
-#include "level_catalogue.h"
-#include "pictures/picture_kit.h"
-#include "pictures/scenes.h"
+#include "core/levels.h"
+#include "tools/pictures/picture_kit.h"
+#include "tools/pictures/scenes.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
 
 #include <cmath>
+#include <numbers>
 
 namespace pictures {
 namespace {
@@ -27,13 +28,13 @@ void wall_and_floor(QPainter& p)
     for (int x = 10; x < picture_width_px; x += 28)
         p.drawRect(QRectF(x, 0, 8, floor_top));
 
-    QLinearGradient wood(0, floor_top, 0, 441);
+    QLinearGradient wood(0, floor_top, 0, picture_height_px);
     wood.setColorAt(0, QColor(176, 116, 66));
     wood.setColorAt(1, QColor(206, 146, 88));
-    p.fillRect(QRectF(0, floor_top, picture_width_px, 441 - floor_top), wood);
+    p.fillRect(QRectF(0, floor_top, picture_width_px, picture_height_px - floor_top), wood);
     p.setPen(QPen(QColor(130, 80, 44), 1.0));
     Scatter joints(9090u);
-    for (double y = floor_top; y < 441; y += 22) {
+    for (double y = floor_top; y < picture_height_px; y += 22) {
         p.drawLine(QPointF(0, y), QPointF(picture_width_px, y));
         for (double x = joints.uniform(0, 90); x < picture_width_px; x += 120)
             p.drawLine(QPointF(x, y), QPointF(x, y + 22));
@@ -169,7 +170,7 @@ void wall_clock_and_shelf(QPainter& p)
     p.drawEllipse(c, 19, 19);
     p.setPen(QPen(QColor(60, 60, 70), 1.6));
     for (int i = 0; i < 12; ++i) {
-        const double a = i * 3.14159265 / 6;
+        const double a = i * std::numbers::pi / 6;
         p.drawLine(c + QPointF(15 * std::cos(a), 15 * std::sin(a)), c + QPointF(17 * std::cos(a), 17 * std::sin(a)));
     }
     p.setPen(QPen(QColor(30, 30, 40), 2.2, Qt::SolidLine, Qt::RoundCap));

@@ -1,8 +1,8 @@
 // The victory picture: a red burst with streamers and confetti, the congratulations in red, a
 // bunch of balloons and two laughing faces.
-#include "picture_texts.h"
-#include "pictures/picture_kit.h"
-#include "pictures/scenes.h"
+#include "core/picture_texts.h"
+#include "tools/pictures/picture_kit.h"
+#include "tools/pictures/scenes.h"
 
 #include <QRadialGradient>
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-// Texts drawn into the game-over and victory pictures, in UTF-8. The bundled font must cover
-// them, so they are listed here once for the picture generator and the font subset alike.
+// Texts drawn into the game-over and victory pictures, in UTF-8, listed once for the picture
+// generator and the font subset alike.
 namespace picture_text {
 inline constexpr const char* game_over_title = "遊戲結束！";
 inline constexpr const char* game_over_line1 = "遊戲結束， 歡迎再續挑戰";

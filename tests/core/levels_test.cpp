@@ -1,18 +1,15 @@
-#include "level_catalogue.h"
-#include "level_rules.h"
+#include "core/levels.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-int px(int twips) { return twips / twips_per_pixel; }
-
 // Catches a mistyped rectangle: the tables' own invariants must hold on every level.
-TEST(LevelCatalogue, RectanglesKeepTheirInvariants)
+TEST(Levels, RectanglesKeepTheirInvariants)
 {
     const Rect picture{0, 0, picture_width_px * twips_per_pixel, picture_height_px * twips_per_pixel};
-    for (const LevelRecord& record : level_catalogue()) {
-        SCOPED_TRACE(std::string(record.screen));
+    for (const LevelRecord& record : levels()) {
+        SCOPED_TRACE(std::string(record.name));
         for (int k = 1; k <= record.difference_count(); ++k) {
             const Difference& d = record.difference(k);
             for (int side : {left_picture, right_picture}) {
@@ -33,6 +30,7 @@ TEST(LevelCatalogue, RectanglesKeepTheirInvariants)
                             EXPECT_FALSE(mine.intersects(theirs)) << k << " overlaps " << j;
                 }
             }
+            // Only level 3's differences 2 and 4 lie further right on the right picture.
             const bool shifted = record.number == 3 && (k == 2 || k == 4);
             const Rect expected_right_hot = shifted
                 ? Rect{d.hot_spot[0].left + 120, d.hot_spot[0].top, d.hot_spot[0].width, d.hot_spot[0].height}
@@ -43,34 +41,38 @@ TEST(LevelCatalogue, RectanglesKeepTheirInvariants)
     }
 }
 
-// Catches a catalogue whose texts or counts drift from the levels' rules.
-TEST(LevelCatalogue, LevelsInOrderOfPlay)
+// Catches a level whose texts, counts, times or way out drift from the game's table of levels.
+TEST(Levels, InOrderOfPlay)
 {
-    const char* captions[] = {"我是第一關", "我是第二關", "我是第三關"};
-    const char* starts[] = {"按我開始第一關遊戲", "按我開始第二關遊戲", "按我開始第三關遊戲"};
-    const int counts[] = {3, 5, 10};
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* start_caption;
+        int differences;
+        double default_time;
+        bool has_next_level;
+        bool reveals;
+    } expected[] = {
+        {"game_1", "我是第一關", "按我開始第一關遊戲", 3, 100, true, true},
+        {"game_2", "我是第二關", "按我開始第二關遊戲", 5, 200, true, true},
+        {"game_3", "我是第三關", "按我開始第三關遊戲", 10, 300, false, false},
+    };
+    ASSERT_EQ(levels().size(), std::size(expected));
     for (int n = 1; n <= level_count; ++n) {
         const LevelRecord& record = level(n);
-        EXPECT_EQ(record.screen, "game_" + std::to_string(n));
-        EXPECT_EQ(record.caption, captions[n - 1]);
-        EXPECT_EQ(record.start_caption, starts[n - 1]);
-        EXPECT_EQ(record.difference_count(), counts[n - 1]);
-        EXPECT_EQ(static_cast<int>(level_rules(n).progress_messages.size()), counts[n - 1]);
-        EXPECT_EQ(record.is_last(), n == 3);
+        const auto& e = expected[n - 1];
+        EXPECT_EQ(record.number, n);
+        EXPECT_EQ(record.name, e.name);
+        EXPECT_EQ(record.caption, e.caption);
+        EXPECT_EQ(record.start_caption, e.start_caption);
+        EXPECT_EQ(record.difference_count(), e.differences);
+        EXPECT_EQ(static_cast<int>(record.progress_messages.size()), e.differences);
+        EXPECT_EQ(record.default_time, e.default_time);
+        EXPECT_EQ(record.has_next_level, e.has_next_level);
+        EXPECT_EQ(record.time_out_reveals_missed, e.reveals);
     }
     EXPECT_THROW(level(0), std::out_of_range);
     EXPECT_THROW(level(4), std::out_of_range);
-}
-
-// Catches a marker drawn as an ellipse or off-centre instead of the largest centred circle.
-TEST(LevelCatalogue, MarkerIsTheLargestCentredCircle)
-{
-    EXPECT_EQ(marker_circle(level(1).difference(2).marker[0]), (Rect{1140, 240, 375, 375}));
-    EXPECT_EQ(marker_circle(level(3).difference(1).marker[0]), (Rect{0, 1680, 375, 375}));
-    EXPECT_EQ(marker_circle(level(3).difference(6).marker[1]), (Rect{6360, 4260, 615, 615}));
-    EXPECT_EQ(px(marker_circle(level(2).difference(4).marker[0]).left), 260);
-    EXPECT_EQ(marker_style.colour, colour::red);
-    EXPECT_EQ(marker_style.border_width_px, 2);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <array>
 
-// The window layer's own texts, in UTF-8. The level texts live in the core's catalogue and rules.
-namespace program_text {
+// The windows' own texts, in UTF-8; the level texts are in the table of levels.
+namespace window_text {
 inline constexpr const char* title = "找不同";  // shown on every message box and prompt
 inline constexpr const char* password_prompt = "請輸入測試選項密碼";
 inline constexpr const char* password_title = "Enter Password";
@@ -18,9 +18,8 @@ inline constexpr const char* plain_caption = "Form1";  // game_over and game_end
 inline constexpr const char* ok = "OK";
 inline constexpr const char* cancel = "Cancel";
 
-// Every text above: the bundled font must cover them all.
 inline constexpr std::array all{title,         password_prompt, password_title, time_prompt,
                                 next_game,     set_game_time,   exit_game,      time_label,
                                 start_caption, start_button,    plain_caption,  ok,
                                 cancel};
-}  // namespace program_text
+}  // namespace window_text

@@ -1,0 +1,68 @@
+#include "tests/support/game_driver.h"
+
+#include "app/game.h"
+#include "ui/game_window.h"
+#include "ui/level_window.h"
+#include "ui/picture_box.h"
+#include "ui/twips.h"
+
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <stdexcept>
+
+namespace driver {
+
+namespace {
+
+QWidget& child(const QWidget& window, const char* name)
+{
+    auto* widget = window.findChild<QWidget*>(QString::fromUtf8(name));
+    if (widget == nullptr)
+        throw std::runtime_error(window.objectName().toStdString() + " has no " + name);
+    return *widget;
+}
+
+}  // namespace
+
+QPoint on_picture(const LevelWindow& window, int side, int x_twips, int y_twips)
+{
+    const QWidget& box = child(window, side == left_picture ? "Picture1" : "Picture2");
+    const QWidget* inner = static_cast<const PictureBox&>(box).inner();
+    return inner->mapTo(&window, twips_point(x_twips, y_twips));
+}
+
+QPoint hot_spot_centre(const LevelWindow& window, int k, int side)
+{
+    const Rect r = window.level().record().difference(k).hot_spot[static_cast<std::size_t>(side)];
+    return on_picture(window, side, r.left + r.width / 2, r.top + r.height / 2);
+}
+
+QPoint centre_of(const QWidget& window, const char* name)
+{
+    const QWidget& widget = child(window, name);
+    return widget.mapTo(&window, widget.rect().center());
+}
+
+void click(QWidget& window, QPoint pos)
+{
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, pos);
+}
+
+void double_click(QWidget& window, QPoint pos)
+{
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, pos);
+}
+
+void click_widget(QWidget& window, const char* name) { click(window, centre_of(window, name)); }
+
+int visible_window_count(const Game& game)
+{
+    int count = 0;
+    for (const GameWindow* w : game.created_windows().all())
+        count += w->isVisible() ? 1 : 0;
+    return count;
+}
+
+}  // namespace driver
