@@ -2,7 +2,8 @@
 # Builds the game on Debian 12 and either starts it or runs every test.
 #   ./quickstart.sh play   install what is missing, build, start the game (needs an X display)
 #   ./quickstart.sh test   install what is missing, build, run every test; then build and run
-#                          them again with the sanitizers, with a short fuzz run
+#                          them again with the sanitizers and another test-option password,
+#                          with a short fuzz run
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -38,22 +39,26 @@ fi
 
 if [ "$mode" = play ]; then
     # Only the game: the tests' packages are not needed to play.
-    cmake -S . -B build-game -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    cmake -S . -B build-game -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DBUILD_TOOLS=OFF -DBUILD_BENCHMARKS=OFF
     cmake --build build-game --target spot_the_difference
     exec build-game/app/spot_the_difference
 fi
 
 build=build
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWARNINGS_AS_ERRORS=ON
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure
 
 # The same project and tests again, built by clang with AddressSanitizer and
 # UndefinedBehaviorSanitizer, plus a fixed-length run of the fuzz targets; any report fails.
+# It also sets another test-option password, so that no test can lean on the default one.
+# The tools and benchmarks are left out: no test needs them.
 asan_build=build-asan
 jobs=$(nproc)
 echo "== sanitizer build in $asan_build =="
 cmake -S . -B "$asan_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DSANITIZE=ON
+    -DCMAKE_CXX_COMPILER=clang++ -DSANITIZE=ON -DWARNINGS_AS_ERRORS=ON \
+    -DTEST_OPTION_PASSWORD=0701 -DBUILD_TOOLS=OFF -DBUILD_BENCHMARKS=OFF
 cmake --build "$asan_build" --parallel "$jobs"
 ctest --test-dir "$asan_build" --output-on-failure --parallel "$jobs"
