@@ -23,6 +23,44 @@ struct NumberText {
     std::size_t end = 0;      // index just past the number
 };
 
+// The text with the full-width digits, sign, point and ideographic space of East Asian input
+// methods, and the Arabic-Indic digits, replaced by their ASCII forms; all else unchanged.
+std::string ascii_number_forms(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+        const std::size_t left = text.size() - i;
+        if (left >= 3 && byte(0) == 0xEF && byte(1) == 0xBC) {
+            const unsigned char c = byte(2);  // U+FF00 + (c - 0x80)
+            if (c >= 0x90 && c <= 0x99) {
+                out += static_cast<char>('0' + (c - 0x90));
+                i += 2;
+                continue;
+            }
+            if (c == 0x8B || c == 0x8D || c == 0x8E) {
+                out += c == 0x8B ? '+' : c == 0x8D ? '-' : '.';
+                i += 2;
+                continue;
+            }
+        }
+        if (left >= 3 && byte(0) == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) {  // U+3000
+            out += ' ';
+            i += 2;
+            continue;
+        }
+        if (left >= 2 && ((byte(0) == 0xD9 && byte(1) >= 0xA0 && byte(1) <= 0xA9)       // U+0660..
+                          || (byte(0) == 0xDB && byte(1) >= 0xB0 && byte(1) <= 0xB9))) {  // U+06F0..
+            out += static_cast<char>('0' + (byte(1) & 0x0F));
+            i += 1;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
 NumberText scan_number(std::string_view text)
 {
     NumberText n;
@@ -88,19 +126,47 @@ double to_double(const NumberText& n)
     return n.negative ? -value : value;
 }
 
+// A finite non-zero value in scientific form, split into its significant digits (no trailing
+// zeros) and the decimal exponent of the first one. precision: digits after the first, or -1
+// for the shortest form that reads back to the value.
+struct ScientificDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+ScientificDigits scientific_digits(double value, int precision)
+{
+    char buffer[64];
+    const auto result = precision < 0
+        ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific)
+        : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision);
+    const std::string_view sci(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t e_pos = sci.find('e');
+    ScientificDigits out;
+    for (std::size_t i = 0; i < e_pos; ++i) {
+        if (is_digit(sci[i]))
+            out.digits += sci[i];
+    }
+    out.exponent = std::atoi(std::string(sci.substr(e_pos + 1)).c_str());
+    while (out.digits.size() > 1 && out.digits.back() == '0')
+        out.digits.pop_back();
+    return out;
+}
+
 }  // namespace
 
-double read_time_value(std::string_view text)
+double read_time_value(std::string_view entry)
 {
-    const NumberText n = scan_number(text);
+    const NumberText n = scan_number(ascii_number_forms(entry));
     if (!n.found)
         return 0.0;
     const double value = to_double(n);
     return value == 0.0 ? 0.0 : value;  // no negative zero
 }
 
-bool read_whole_number_text(std::string_view text, double& value)
+bool read_whole_number_text(std::string_view entry, double& value)
 {
+    const std::string text = ascii_number_forms(entry);
     const NumberText n = scan_number(text);
     if (!n.found)
         return false;
@@ -138,21 +204,18 @@ std::string time_value_text(double value)
     if (value == std::trunc(value) && std::fabs(value) < 1e15)
         return std::to_string(static_cast<long long>(value));
 
-    // 15 significant digits: d.dddddddddddddde±x, rounded by to_chars, not by the locale.
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::scientific, 14);
-    const std::string sci(buffer, result.ptr);
-    const bool negative = sci.front() == '-';
-    const std::size_t e_pos = sci.find('e');
-    std::string digits;
-    for (std::size_t i = negative ? 1 : 0; i < e_pos; ++i) {
-        if (is_digit(sci[i]))
-            digits += sci[i];
+    // 15 significant digits: d.dddddddddddddde±x, rounded by to_chars, not by the locale. A
+    // subnormal value holds fewer digits than that: where its shortest text that reads back
+    // to it is shorter, that is written, since 15 digits would invent the rest.
+    const bool negative = value < 0;
+    ScientificDigits sci = scientific_digits(value, 14);
+    if (std::fabs(value) < std::numeric_limits<double>::min()) {
+        const ScientificDigits shortest = scientific_digits(value, -1);
+        if (shortest.digits.size() < sci.digits.size())
+            sci = shortest;
     }
-    const int exponent = std::atoi(sci.c_str() + e_pos + 1);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
+    const std::string& digits = sci.digits;
+    const int exponent = sci.exponent;
 
     std::string text = negative ? "-" : "";
     if (exponent >= 15 || exponent < -5) {

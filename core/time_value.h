@@ -7,7 +7,9 @@
 // Both directions ignore the process locale: the decimal separator is always the point.
 
 // Reads the number at the start of `text`: leading blanks, an optional sign, digits with at
-// most one point, an optional exponent (E or e, optional sign, digits). Reading stops at the
+// most one point, an optional exponent (E or e, optional sign, digits). The full-width digits,
+// sign, point and ideographic space that East Asian input methods type, and Arabic-Indic
+// digits, read as their ASCII forms. Reading stops at the
 // first character that cannot continue the number; a text without a leading number reads
 // as 0. A number beyond the range of a double reads as the largest finite double of its
 // sign; one too small to represent reads as 0.
@@ -23,7 +25,8 @@ bool read_whole_number_text(std::string_view text, double& value);
 double subtract_seconds(double time, double seconds);
 
 // Writes a finite value: whole values below 10^15 as plain whole numbers; others rounded to
-// 15 significant digits without trailing zeros, in plain decimal notation from 10^-5 up to
+// 15 significant digits (fewer for a subnormal value: the shortest text that reads back to
+// it) without trailing zeros, in plain decimal notation from 10^-5 up to
 // 10^15 and in E notation ("1.5E+20", "1E-7") beyond, where plain text would run to
 // hundreds of digits. A value that is not finite is written as "0": the time display never
 // shows "inf" or "nan".

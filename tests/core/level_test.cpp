@@ -100,7 +100,9 @@ INSTANTIATE_TEST_SUITE_P(Entries, CustomTime,
                                          CustomTimeCase{"half_a_second", "0.5", "0.5", 2},
                                          CustomTimeCase{"zero_is_default", "0", "100", 101},
                                          CustomTimeCase{"letters_are_default", "abc", "100", 101},
-                                         CustomTimeCase{"beyond_a_double", "1e400", "1.79769313486232E+308", -1}),
+                                         CustomTimeCase{"beyond_a_double", "1e400", "1.79769313486232E+308", -1},
+                                         CustomTimeCase{"full_width", "３０", "30", 31},
+                                         CustomTimeCase{"subnormal", "1e-320", "1E-320", 2}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // Catches a fractional countdown that skips or repeats a value on its way below zero.
@@ -393,10 +395,27 @@ struct PasswordCase {
     }
 };
 
+// The digits of `ascii` as a full-width or Arabic-Indic input method types them.
+std::string digits_from(std::string_view ascii, const char* (&zero_to_nine)[10])
+{
+    std::string out;
+    for (char c : ascii)
+        out += c >= '0' && c <= '9' ? zero_to_nine[c - '0'] : std::string(1, c);
+    return out;
+}
+
+const char* full_width[10] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+const char* arabic_indic[10] = {"٠", "١", "٢", "٣", "٤", "٥", "٦", "٧", "٨", "٩"};
+
 std::vector<PasswordCase> password_cases()
 {
     const std::string p(test_option_password());
     return {
+        {"full_width", digits_from(p, full_width), true},
+        {"full_width_in_ideographic_spaces", "\u3000" + digits_from(p, full_width) + "\u3000", true},
+        {"full_width_point", digits_from(p, full_width) + "．０", true},
+        {"full_width_minus", "－" + digits_from(p, full_width), false},
+        {"arabic_indic", digits_from(p, arabic_indic), true},
         {"exact", p, true},
         {"blanks_around", " " + p + " ", true},
         {"decimal_point", p + ".0", true},

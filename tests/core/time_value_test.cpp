@@ -39,8 +39,14 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"+-3", 0}, ReadCase{"- 3", 0}, ReadCase{"e5", 0},
                     ReadCase{"inf", 0}, ReadCase{"nan", 0}, ReadCase{"infinity", 0},
                     ReadCase{"0x1A", 0}, ReadCase{"1,5", 1}, ReadCase{"1 000", 1},
-                    ReadCase{"007", 7}, ReadCase{"30秒", 30}, ReadCase{"３０", 0},
-                    ReadCase{"0.000", 0}, ReadCase{"-0", 0}),
+                    ReadCase{"007", 7}, ReadCase{"30秒", 30}, ReadCase{"３０", 30},
+                    ReadCase{"0.000", 0}, ReadCase{"-0", 0},
+                    // What a full-width input method types reads as its ASCII form; Arabic-Indic
+                    // digits too. Every other rule stays: no full-width exponent, no blank inside.
+                    ReadCase{"７０９５", 7095}, ReadCase{"\u3000３０秒", 30}, ReadCase{"－１２．５", -12.5},
+                    ReadCase{"＋７", 7}, ReadCase{"3０", 30}, ReadCase{"１ｅ３", 1},
+                    ReadCase{"３　０", 3}, ReadCase{"－ ３", 0}, ReadCase{"٣٠", 30},
+                    ReadCase{"۳۰", 30}, ReadCase{"\xEF\xBC", 0}),
     [](const auto& row) { return case_name(row.param.text); });
 
 // Catches a reader or writer that follows the process locale (a comma as decimal separator).
@@ -112,7 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{123456.789, "123456.789"}, TextCase{1.0 / 3, "0.333333333333333"},
                     TextCase{0.00001, "0.00001"}, TextCase{0.000001, "1E-6"},
                     TextCase{-1.5e-7, "-1.5E-7"}, TextCase{1e15, "1E+15"},
-                    TextCase{1.5e20, "1.5E+20"}, TextCase{99999999999999.95, "100000000000000"}),
+                    TextCase{1.5e20, "1.5E+20"}, TextCase{99999999999999.95, "100000000000000"},
+                    // Subnormal: no more digits than the value holds.
+                    TextCase{1e-320, "1E-320"}, TextCase{5e-324, "5E-324"},
+                    TextCase{-2.5e-315, "-2.5E-315"}, TextCase{2.2250738585072e-308, "2.2250738585072E-308"}),
     [](const auto& row) { return case_name(row.param.value); });
 
 // Catches drift from repeated subtraction: a custom 10.1 must count 9.1, 8.1, ... exactly.
@@ -149,7 +158,9 @@ TEST(TimeValue, WholeNumberTextNeedsTheWholeText)
     EXPECT_EQ(v, 7095);
     EXPECT_TRUE(read_whole_number_text("7095.0", v));
     EXPECT_EQ(v, 7095);
-    for (const char* bad : {"", " ", "abc", "7095x", "70 95", ".", "-"}) {
+    EXPECT_TRUE(read_whole_number_text("\u3000７０９５\u3000", v));
+    EXPECT_EQ(v, 7095);
+    for (const char* bad : {"", " ", "abc", "7095x", "70 95", ".", "-", "７０９５ｘ"}) {
         EXPECT_FALSE(read_whole_number_text(bad, v)) << '"' << bad << '"';
     }
 }
