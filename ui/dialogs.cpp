@@ -38,7 +38,10 @@ QString ModalDialogs::prompt(QWidget* parent, const Prompt& prompt)
     dialog.setTextEchoMode(prompt.secret ? QLineEdit::Password : QLineEdit::Normal);
     dialog.setOkButtonText(QString::fromUtf8(window_text::ok));
     dialog.setCancelButtonText(QString::fromUtf8(window_text::cancel));
-    dialog.setMinimumWidth(minimum_width);
+    // The dialog's own layout sets its minimum size when it is shown, so a minimum width set on
+    // the dialog is lost: the width goes into the layout instead, as in the message box.
+    if (QLayout* layout = dialog.layout())
+        layout->addItem(new QSpacerItem(minimum_width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue();

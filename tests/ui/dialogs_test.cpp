@@ -100,6 +100,40 @@ private Q_SLOTS:
         QCOMPARE(mode, secret ? QLineEdit::Password : QLineEdit::Normal);
         QCOMPARE(title, secret ? QStringLiteral("Enter Password") : QString::fromUtf8(window_text::title));
     }
+
+    // Catches a minimum width set on the dialog but overridden by its layout when it is
+    // shown: too narrow a dialog has its title cut short by the window manager.
+    void dialogs_open_wide_enough_for_their_titles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("message box") << "message";
+        QTest::newRow("password prompt") << "password";
+        QTest::newRow("time prompt") << "time";
+    }
+
+    void dialogs_open_wide_enough_for_their_titles()
+    {
+        QFETCH(QString, kind);
+        ModalDialogs dialogs;
+        QWidget parent;
+        parent.show();
+        int width = 0;
+        int title_width = 0;
+        when_open([&](QWidget* w) {
+            QTRY_VERIFY(w->isVisible());
+            width = w->width();
+            title_width = w->fontMetrics().horizontalAdvance(w->windowTitle());
+            w->close();
+        });
+        if (kind == "message")
+            dialogs.message(&parent, QStringLiteral("好"));
+        else
+            dialogs.prompt(&parent, {.text = QStringLiteral("秒"),
+                                     .title = kind == "password" ? QStringLiteral("Enter Password") : QString(),
+                                     .secret = kind == "password"});
+        QVERIFY2(width >= 300, qPrintable(QString::number(width)));
+        QVERIFY(width > title_width);
+    }
 };
 
 QTEST_MAIN(DialogsTest)
