@@ -4,6 +4,7 @@
 #include "core/window_texts.h"
 #include "ui/click_area.h"
 #include "ui/dialogs.h"
+#include "ui/fitted_caption.h"
 #include "ui/game_font.h"
 #include "ui/marker.h"
 #include "ui/picture_box.h"
@@ -126,6 +127,7 @@ void LevelWindow::build_widgets()
     set_game_time_ = new QPushButton(QString::fromUtf8(window_text::set_game_time), this);
     set_game_time_->setObjectName("set_game_time");
     set_game_time_->setGeometry(twips_rect(480, 120, 1335, 255));
+    shrink_font_to_fit_caption(*set_game_time_);
     connect(set_game_time_, &QPushButton::clicked, this, &LevelWindow::on_set_game_time);
 
     auto make_command1 = [&] {

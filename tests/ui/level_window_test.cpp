@@ -7,6 +7,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include <memory>
@@ -155,6 +157,25 @@ private Q_SLOTS:
 
     // Catches the last level's seconds display starting in the label colour, or the blink timer
     // not running from the window's creation.
+    // Catches a caption cut off by its small button: every character must lie in the
+    // button's contents area, in the font the button draws with.
+    void set_game_time_caption_fits_its_button()
+    {
+        open(1);
+        auto* button = window_->findChild<QPushButton*>("set_game_time");
+        QCOMPARE(button->size(), QSize(89, 17));
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QFontMetrics metrics(button->font());
+        const QRect text = metrics.boundingRect(contents, Qt::AlignCenter, button->text());
+        QVERIFY2(contents.contains(text), qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                                                         .arg(text.width()).arg(text.height())
+                                                         .arg(contents.width()).arg(contents.height())));
+        QVERIFY(button->font().pointSizeF() >= 6);
+    }
+
     void last_level_starts_black_with_the_blink_running()
     {
         open(3);
