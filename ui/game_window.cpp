@@ -1,6 +1,11 @@
 #include "ui/game_window.h"
 
+#include "ui/double_click_guard.h"
+
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QWindow>
 
 GameWindow::GameWindow(const QString& name, const QString& caption, const QRect& client_area)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -17,4 +22,33 @@ void GameWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     Q_EMIT end_requested();
+}
+
+void GameWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;  // the window system restoring it, not the game showing it
+    if (double_click_guard_ == nullptr)
+        double_click_guard_ = new DoubleClickGuard(*windowHandle());
+    double_click_guard_->arm();
+}
+
+bool GameWindow::is_activation_key(const QKeyEvent& event, bool space_too)
+{
+    if (event.isAutoRepeat())
+        return false;  // a held key would go on to press whatever the next window focuses
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter
+        || (space_too && event.key() == Qt::Key_Space);
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event)
+{
+    // A button outside a dialog ignores Return and Enter, which then come here.
+    auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+    if (button != nullptr && is_activation_key(*event, false) && button->isVisible() && button->isEnabled()) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -2,10 +2,15 @@
 
 #include <QWidget>
 
+class DoubleClickGuard;
+
 // Every window of the game: its name, its caption, its client area fixed at the designed place
 // and size, and a frame with close and minimise boxes but no maximise box, since nothing in it
 // resizes. Closing it through the frame asks for the end of the program: with every other
 // window hidden, nothing would be left on the screen.
+//
+// A window just shown ignores the second half of a double-click begun before it was there,
+// and Return or Enter presses the focused button, as Space does.
 class GameWindow : public QWidget {
     Q_OBJECT
 public:
@@ -16,4 +21,12 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // Return, Enter or Space pressed once (not the key's auto-repeat).
+    static bool is_activation_key(const QKeyEvent& event, bool space_too);
+
+private:
+    DoubleClickGuard* double_click_guard_ = nullptr;  // made with the native window
 };

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace driver {
@@ -53,6 +54,46 @@ void click(QWidget& window, QPoint pos)
 void double_click(QWidget& window, QPoint pos)
 {
     QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, pos);
+}
+
+namespace {
+
+QPointF local_point(QWindow& handle, QPoint global_pos)
+{
+    const QPointF local = handle.mapFromGlobal(global_pos);
+    if (!QRectF(QPointF(0, 0), handle.size()).contains(local))
+        throw std::runtime_error(handle.objectName().toStdString() + " is not under the point");
+    return local;
+}
+
+}  // namespace
+
+void move_stamped(QWidget& window, QPoint global_pos, quint64 timestamp)
+{
+    QWindow* handle = window.windowHandle();
+    qt_handleMouseEvent(handle, local_point(*handle, global_pos), global_pos, {}, Qt::NoButton,
+                        QEvent::MouseMove, {}, static_cast<int>(timestamp));
+    QCoreApplication::processEvents();
+}
+
+void click_stamped(QWidget& window, QPoint global_pos, quint64 timestamp)
+{
+    QWindow* handle = window.windowHandle();
+    const QPointF local = local_point(*handle, global_pos);
+    const int stamp = static_cast<int>(timestamp);
+    qt_handleMouseEvent(handle, local, global_pos, Qt::LeftButton, Qt::LeftButton,
+                        QEvent::MouseButtonPress, {}, stamp);
+    qt_handleMouseEvent(handle, local, global_pos, {}, Qt::LeftButton, QEvent::MouseButtonRelease,
+                        {}, stamp);
+    QCoreApplication::processEvents();
+    // QTest's own clicks come later still, and so never tie to this one.
+    QTest::lastMouseTimestamp = std::max(QTest::lastMouseTimestamp, stamp) + QTest::mouseDoubleClickInterval;
+}
+
+quint64 fresh_timestamp()
+{
+    QTest::lastMouseTimestamp += 10 * QTest::mouseDoubleClickInterval;
+    return static_cast<quint64>(QTest::lastMouseTimestamp);
 }
 
 void click_widget(QWidget& window, const char* name) { click(window, centre_of(window, name)); }

@@ -23,6 +23,15 @@ QPoint centre_of(const QWidget& window, const char* name);
 
 void click(QWidget& window, QPoint pos);
 void double_click(QWidget& window, QPoint pos);
+
+// A press and release at a point of the screen, stamped `timestamp` milliseconds as the window
+// system stamps its events, sent to `window`, which lies under the point. For a double-click
+// whose two halves land on different windows, where the time between the presses decides.
+void click_stamped(QWidget& window, QPoint global_pos, quint64 timestamp);
+// The pointer moved to a point of the screen over `window`, with no button held.
+void move_stamped(QWidget& window, QPoint global_pos, quint64 timestamp);
+// A timestamp well after every mouse event sent so far, so that no double-click ties to them.
+quint64 fresh_timestamp();
 void click_widget(QWidget& window, const char* name);
 
 int visible_window_count(const Game& game);

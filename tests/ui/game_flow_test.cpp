@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QtTest>
 
 #include <functional>
@@ -278,6 +279,146 @@ private Q_SLOTS:
         QCOMPARE(ended.count(), 1);
         QVERIFY(game_->ended());
         QCOMPARE(visible_window_count(*game_), 0);
+    }
+
+    void second_half_of_a_double_click_data()
+    {
+        QTest::addColumn<bool>("victory");  // else the title's button
+        QTest::addColumn<int>("after_ms");   // from the first press to the second
+        QTest::addColumn<bool>("is_a_click");
+        // A hand that shakes between the presses, back to where it pressed: the toolkit then
+        // no longer calls the second press a double-click, but the player made one.
+        QTest::addColumn<bool>("shaken");
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        for (bool victory : {false, true}) {
+            const char* where = victory ? "last difference" : "title button";
+            QTest::addRow("%s, at once", where) << victory << 0 << false << false;
+            QTest::addRow("%s, end of the double-click interval", where) << victory << interval - 1 << false << false;
+            QTest::addRow("%s, shaken", where) << victory << interval / 2 << false << true;
+            QTest::addRow("%s, just after the interval", where) << victory << interval + 1 << true << false;
+        }
+    }
+
+    // Catches a window that the first click of a double-click opens under the pointer taking
+    // the second click as its own: the victory screen gone at once, or level 1's countdown
+    // started before the player has seen the level. A later click is a click.
+    void second_half_of_a_double_click()
+    {
+        QFETCH(bool, victory);
+        QFETCH(int, after_ms);
+        QFETCH(bool, is_a_click);
+        QFETCH(bool, shaken);
+        QSignalSpy ended(game_.get(), &Game::program_ended);
+        const quint64 first = fresh_timestamp();
+        const quint64 second = first + static_cast<quint64>(after_ms);
+        auto shake = [&](QWidget& over, QPoint at) {
+            if (shaken)
+                move_stamped(over, at + QPoint(40, 0), second - 1);
+        };
+        if (!victory) {
+            const QPoint at = game_->start().mapToGlobal(centre_of(game_->start(), "Command1"));
+            click_stamped(game_->start(), at, first);
+            LevelWindow& level = game_->level(1);
+            expect_one_window(level);
+            QCOMPARE(level.childAt(level.mapFromGlobal(at))->objectName(), QStringLiteral("Command1"));
+            shake(level, at);
+            click_stamped(level, at, second);
+            QCOMPARE(level.level().state().phase == Phase::running, is_a_click);
+            return;
+        }
+        LevelWindow& level = game_->level(3);
+        level.show();
+        game_->start().hide();
+        click_widget(level, "Command1");
+        // Found last: a difference whose centre the victory screen will cover.
+        const QRect victory_area = game_->game_end().geometry();
+        const int count = level.level().record().difference_count();
+        int last = 0;
+        for (int k = 1; k <= count; ++k) {
+            if (victory_area.contains(level.mapToGlobal(hot_spot_centre(level, k, 0))))
+                last = k;
+        }
+        QVERIFY(last != 0);
+        for (int k = 1; k <= count; ++k) {
+            if (k != last)
+                click(level, hot_spot_centre(level, k, 0));
+        }
+        const QPoint at = level.mapToGlobal(hot_spot_centre(level, last, 0));
+        click_stamped(level, at, first);
+        expect_one_window(game_->game_end());
+        shake(game_->game_end(), at);
+        click_stamped(game_->game_end(), at, second);
+        QCOMPARE(ended.count(), is_a_click ? 1 : 0);
+        QCOMPARE(game_->game_end().isVisible(), !is_a_click);
+    }
+
+    void keys_press_the_focused_button_and_leave_the_end_screens_data()
+    {
+        QTest::addColumn<WindowOf>("window");  // shown, with the focus on `focus`
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("auto_repeat");
+        QTest::addColumn<QString>("expected");
+        const WindowOf title = [](Game& g) -> QWidget& { return g.start(); };
+        const WindowOf level = [](Game& g) -> QWidget& { return g.level(1); };
+        const WindowOf game_over = [](Game& g) -> QWidget& { return g.game_over(); };
+        const WindowOf game_end = [](Game& g) -> QWidget& { return g.game_end(); };
+        QTest::newRow("title, Return") << title << "Command1" << int(Qt::Key_Return) << false << "level 1 shown";
+        QTest::newRow("title, keypad Enter") << title << "Command1" << int(Qt::Key_Enter) << false << "level 1 shown";
+        QTest::newRow("title, Space") << title << "Command1" << int(Qt::Key_Space) << false << "level 1 shown";
+        QTest::newRow("start button, Return") << level << "Command1" << int(Qt::Key_Return) << false << "countdown runs";
+        QTest::newRow("start button, keypad Enter") << level << "Command1" << int(Qt::Key_Enter) << false << "countdown runs";
+        QTest::newRow("next level, Return") << level << "next_game_cmd" << int(Qt::Key_Return) << false << "level 2 shown";
+        QTest::newRow("Exit Game, Return") << level << "exit_cmd" << int(Qt::Key_Return) << false << "program ended";
+        QTest::newRow("game over, Return") << game_over << "" << int(Qt::Key_Return) << false << "title shown";
+        QTest::newRow("game over, Space") << game_over << "" << int(Qt::Key_Space) << false << "title shown";
+        QTest::newRow("game over, held Return") << game_over << "" << int(Qt::Key_Return) << true << "game over shown";
+        QTest::newRow("game over, Escape") << game_over << "" << int(Qt::Key_Escape) << false << "game over shown";
+        QTest::newRow("victory, Return") << game_end << "" << int(Qt::Key_Return) << false << "program ended";
+        QTest::newRow("victory, Space") << game_end << "" << int(Qt::Key_Space) << false << "program ended";
+    }
+
+    // Catches a button that Return or Enter leaves unpressed, an end screen that cannot be
+    // left from the keyboard, or a held key that runs on through the next window.
+    void keys_press_the_focused_button_and_leave_the_end_screens()
+    {
+        QFETCH(WindowOf, window);
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(bool, auto_repeat);
+        QFETCH(QString, expected);
+        QSignalSpy ended(game_.get(), &Game::program_ended);
+        QWidget& shown = window(*game_);
+        if (&shown != &game_->start()) {
+            shown.show();
+            game_->start().hide();
+        }
+        if (focus == "next_game_cmd")
+            play_level(1);
+        if (!focus.isEmpty())
+            shown.findChild<QWidget*>(focus)->setFocus();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        const auto qt_key = static_cast<Qt::Key>(key);
+        if (auto_repeat) {
+            QTest::simulateEvent(&shown, true, key, {}, QString(), true);
+            QTest::simulateEvent(&shown, false, key, {}, QString(), true);
+        } else {
+            QTest::keyClick(shown.windowHandle(), qt_key);
+        }
+        if (expected == "level 1 shown")
+            expect_one_window(game_->level(1));
+        else if (expected == "countdown runs")
+            QCOMPARE(game_->level(1).level().state().phase, Phase::running);
+        else if (expected == "level 2 shown")
+            expect_one_window(game_->level(2));
+        else if (expected == "program ended")
+            QCOMPARE(ended.count(), 1);
+        else if (expected == "title shown")
+            expect_one_window(game_->start());
+        else if (expected == "game over shown")
+            expect_one_window(game_->game_over());
+        else
+            QFAIL("unknown expectation");
     }
 
     void closing_any_window_ends_the_program_data()

@@ -1,0 +1,53 @@
+#include "ui/double_click_guard.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QStyleHints>
+#include <QWindow>
+
+std::optional<DoubleClickGuard::Press> DoubleClickGuard::last_press_;
+
+DoubleClickGuard::DoubleClickGuard(QWindow& window) : QObject(&window)
+{
+    window.installEventFilter(this);
+}
+
+void DoubleClickGuard::arm()
+{
+    armed_ = last_press_;
+    ignoring_ = false;
+}
+
+bool DoubleClickGuard::completes_double_click(const Press& earlier, const Press& press) const
+{
+    // The toolkit's own rule for a double-click: the same interval and distance.
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const QPointF moved = press.global_position - earlier.global_position;
+    const int distance = hints->mouseDoubleClickDistance();
+    return press.timestamp >= earlier.timestamp
+        && press.timestamp - earlier.timestamp < static_cast<quint64>(hints->mouseDoubleClickInterval())
+        && qAbs(moved.x()) <= distance && qAbs(moved.y()) <= distance;
+}
+
+bool DoubleClickGuard::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const Press press{mouse->timestamp(), mouse->globalPosition()};
+        ignoring_ = armed_ && completes_double_click(*armed_, press);
+        armed_.reset();
+        last_press_ = press;
+        return ignoring_;
+    }
+    case QEvent::MouseButtonDblClick:
+        return ignoring_;
+    case QEvent::MouseButtonRelease: {
+        const bool ignore = ignoring_;
+        ignoring_ = false;
+        return ignore;
+    }
+    default:
+        return false;
+    }
+}

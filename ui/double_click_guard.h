@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+
+#include <optional>
+
+class QWindow;
+
+// Keeps the second half of a double-click away from a window that was not there when the
+// double-click began. Shown under the pointer by the first click, such a window would take
+// the second one as a click of its own: a victory screen ended at once, a countdown started
+// before the player has looked. Whatever the toolkit makes of that second press (a press, or
+// a press and a double-click), the window ignores it up to its release.
+class DoubleClickGuard : public QObject {
+public:
+    // Watches `window`'s mouse events from the window system; the window is the guard's parent.
+    explicit DoubleClickGuard(QWindow& window);
+
+    // The window has just been shown: a press that completes a double-click begun before now
+    // is not meant for it.
+    void arm();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Press {
+        quint64 timestamp = 0;
+        QPointF global_position;
+    };
+    bool completes_double_click(const Press& earlier, const Press& press) const;
+
+    // The latest press on any guarded window: the first half of a double-click that may end
+    // on a window shown in between.
+    static std::optional<Press> last_press_;
+    std::optional<Press> armed_;
+    bool ignoring_ = false;
+};
