@@ -34,10 +34,22 @@ void GameWindow::showEvent(QShowEvent* event)
     double_click_guard_->arm();
 }
 
+GameWindow::Release GameWindow::last_release_;
+
+void GameWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    last_release_ = {event->key(), event->timestamp()};
+    QWidget::keyReleaseEvent(event);
+}
+
 bool GameWindow::is_activation_key(const QKeyEvent& event, bool space_too)
 {
-    if (event.isAutoRepeat())
-        return false;  // a held key would go on to press whatever the next window focuses
+    // A held key would go on to press whatever the next window focuses.
+    const bool repeated = event.isAutoRepeat()
+        || (event.timestamp() != 0 && event.key() == last_release_.key
+            && event.timestamp() == last_release_.timestamp);
+    if (repeated)
+        return false;
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter
         || (space_too && event.key() == Qt::Key_Space);
 }

@@ -23,10 +23,19 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
     // Return, Enter or Space pressed once (not the key's auto-repeat).
     static bool is_activation_key(const QKeyEvent& event, bool space_too);
 
 private:
+    // The last key released in any game window: an X server repeats a held key as a release
+    // and a press with the same timestamp, which the toolkit does not always mark as a repeat.
+    struct Release {
+        int key = 0;
+        quint64 timestamp = 0;
+    };
+    static Release last_release_;
+
     DoubleClickGuard* double_click_guard_ = nullptr;  // made with the native window
 };

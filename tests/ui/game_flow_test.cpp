@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -419,6 +420,30 @@ private Q_SLOTS:
             expect_one_window(game_->game_over());
         else
             QFAIL("unknown expectation");
+    }
+
+    // Catches a held Return running on through the title screen into level 1: an X server
+    // repeats a held key as a release and a press with one timestamp, not always marked as a
+    // repeat by the toolkit.
+    void held_return_repeated_as_release_and_press_stops_at_the_title()
+    {
+        game_->game_over().show();
+        game_->start().hide();
+        auto key = [](QWidget* to, QEvent::Type type, quint64 timestamp) {
+            QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier);
+            event.setTimestamp(timestamp);
+            QApplication::sendEvent(to, &event);
+        };
+        key(&game_->game_over(), QEvent::KeyPress, 1000);
+        expect_one_window(game_->start());
+        QWidget* button = game_->start().findChild<QWidget*>("Command1");
+        QCOMPARE(game_->start().focusWidget(), button);
+        key(button, QEvent::KeyRelease, 1033);
+        key(button, QEvent::KeyPress, 1033);
+        expect_one_window(game_->start());
+        key(button, QEvent::KeyRelease, 1500);
+        key(button, QEvent::KeyPress, 1800);  // a new press
+        expect_one_window(game_->level(1));
     }
 
     void closing_any_window_ends_the_program_data()
