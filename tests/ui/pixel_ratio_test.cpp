@@ -1,6 +1,8 @@
 // The windows at the scale the environment sets (QT_SCALE_FACTOR; ctest runs this test at 1,
 // 1.5 and 2): the pictures are drawn from the picture made for the device pixel ratio, and every
-// hot-spot and marker keeps its logical place.
+// hot-spot and marker keeps its logical place. Run on two screens of ratios 1 and 2 (ctest gives
+// the offscreen platform such a configuration), a window's picture follows it from one to the
+// other.
 #include "core/picture_scale.h"
 #include "tests/support/game_driver.h"
 #include "tests/support/manual_clock.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <QtTest>
 
 #include <cmath>
@@ -94,13 +97,15 @@ private:
     LevelWindow& level() const { return static_cast<LevelWindow&>(*window_); }
 
 private Q_SLOTS:
-    // The run is at the scale it claims; without QT_SCALE_FACTOR it is at 1.
+    // A run on one screen is at the scale it claims; without QT_SCALE_FACTOR it is at 1.
     void initTestCase()
     {
         ratio_ = qApp->devicePixelRatio();
+        qInfo("device pixel ratio %g", ratio_);
+        if (QGuiApplication::screens().size() > 1)
+            return;
         const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
         QCOMPARE(ratio_, factor.isEmpty() ? 1.0 : factor.toDouble());
-        qInfo("device pixel ratio %g", ratio_);
     }
 
     void cleanup() { window_.reset(); }
@@ -153,6 +158,50 @@ private Q_SLOTS:
         qInfo("mean gap to the 2x picture %.2f, to the 1x picture blown up %.2f", to_expected, to_blown_up);
         QVERIFY2(to_expected < 0.5, qPrintable(QString::number(to_expected)));
         QVERIFY2(to_blown_up > 1.0, qPrintable(QString::number(to_blown_up)));
+    }
+
+    void picture_follows_the_window_to_another_screen_data()
+    {
+        QTest::addColumn<WindowMaker>("make");
+        QTest::addColumn<QString>("child");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QSize>("logical");
+        QTest::newRow("level 1 left") << level_window(1) << "Picture1" << "level1_left.jpg"
+                                      << QSize(picture_width_px, picture_height_px);
+        QTest::newRow("game over")
+            << WindowMaker([](Dialogs&) { return std::make_unique<GameOverWindow>(); }) << QString()
+            << "game_over.jpg" << QSize(626, 601);
+    }
+
+    // Catches a picture kept at the ratio of the screen where the window first showed: moved to
+    // a screen at ratio 2 it must be drawn from the double-size picture, and back at ratio 1 from
+    // the picture itself.
+    void picture_follows_the_window_to_another_screen()
+    {
+        QFETCH(WindowMaker, make);
+        QFETCH(QString, child);
+        QFETCH(QString, picture);
+        QFETCH(QSize, logical);
+        QScreen* screens[3] = {};  // by ratio
+        for (QScreen* screen : QGuiApplication::screens()) {
+            if (screen->devicePixelRatio() == 1 || screen->devicePixelRatio() == 2)
+                screens[static_cast<int>(screen->devicePixelRatio())] = screen;
+        }
+        if (screens[1] == nullptr || screens[2] == nullptr)
+            QSKIP("needs a screen at ratio 1 and one at ratio 2");
+        open(make);
+        QWidget* shown = child.isEmpty()
+            ? window_.get()
+            : static_cast<PictureBox*>(window_->findChild<QWidget*>(child))->inner();
+        QCOMPARE(shown->devicePixelRatio(), 1.0);
+        for (const int ratio : {1, 2, 1}) {
+            window_->move(screens[ratio]->geometry().topLeft() + QPoint(20, 20));
+            QTRY_COMPARE(shown->devicePixelRatio(), qreal(ratio));
+            const QImage grab = shown->grab().toImage();
+            QCOMPARE(grab.size(), shown->size() * ratio);
+            const double gap = mean_gap(grab, resource_picture(picture, ratio), logical * ratio);
+            QVERIFY2(gap < 0.5, qPrintable(QStringLiteral("at ratio %1: %2").arg(ratio).arg(gap)));
+        }
     }
 
     void hit_at_the_centre_miss_beside_data()
