@@ -6,15 +6,11 @@
 #include "bench_support.h"
 
 #include <QLabel>
-#include <QMetaObject>
 #include <QPixmap>
 #include <QWidget>
 
-#include <cstring>
-
 int main(int argc, char** argv)
 {
-    const bool quit_after_first_paint = argc > 1 && std::strcmp(argv[1], "--quit-after-first-paint") == 0;
     bench::PaintProbeApplication app(argc, argv);
 
     const bool double_size = app.devicePixelRatio() > 1;
@@ -33,18 +29,7 @@ int main(int argc, char** argv)
     right->setPixmap(picture("level1_right"));
     right->setGeometry(546, 34, 497, 449);
 
-    bool measured = false;
-    app.after_paint = [&] {
-        if (measured || bench::probe().painted(&window).count == 0)
-            return;
-        measured = true;
-        bench::report("startup_to_first_paint_ms",
-                      bench::ms_since_process_start(bench::probe().painted(&window).done_ns));
-        bench::report("startup_vmhwm_kb", static_cast<double>(bench::status_kb("VmHWM")));
-        if (quit_after_first_paint)
-            QMetaObject::invokeMethod(&app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-    };
-
+    bench::report_first_paint(window, argc, argv);
     window.show();
     return app.exec();
 }
