@@ -1,8 +1,9 @@
-// The yardstick for the game's start-up: the least a Qt Widgets program needs to put the two
-// pictures of level 1 on screen — one window, two labels, the same JPEG resources — measured
-// the same way as the game (to the end of its first paint, then its peak resident memory). At a
-// device pixel ratio above 1 it shows the double-size pictures, as crisp as the game's.
-// With --quit-after-first-paint it prints the figures and ends; without it, it stays open.
+// The yardstick for the game's memory, and for its start-up next to pictures: the least a Qt
+// Widgets program needs to put the two pictures of level 1 on screen — one window, two labels,
+// the same JPEG resources — measured the same way as the game (to the end of its first paint,
+// then its peak resident memory). At a device pixel ratio above 1 it shows the double-size
+// pictures, as crisp as the game's. With --quit-after-first-paint it prints the figures and
+// ends; without it, it stays open.
 #include "bench_support.h"
 
 #include <QLabel>
