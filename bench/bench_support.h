@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QMetaObject>
 #include <QWidget>
 
 #include <sys/resource.h>
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -191,6 +193,23 @@ private:
 inline PaintProbeApplication& probe()
 {
     return *static_cast<PaintProbeApplication*>(QCoreApplication::instance());
+}
+
+// How the minimal programs measure: once `window` has finished its first paint, the time since
+// the process started and the peak resident memory; with --quit-after-first-paint as the first
+// argument the program then ends.
+inline void report_first_paint(const QWidget& window, int argc, char** argv)
+{
+    const bool quit = argc > 1 && std::strcmp(argv[1], "--quit-after-first-paint") == 0;
+    probe().after_paint = [&window, quit, measured = false]() mutable {
+        if (measured || probe().painted(&window).count == 0)
+            return;
+        measured = true;
+        report("startup_to_first_paint_ms", ms_since_process_start(probe().painted(&window).done_ns));
+        report("startup_vmhwm_kb", static_cast<double>(status_kb("VmHWM")));
+        if (quit)
+            QMetaObject::invokeMethod(&probe(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    };
 }
 
 }  // namespace bench

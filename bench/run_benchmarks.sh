@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (Release, in build-bench/) and runs them all; prints medians.
+# Builds the benchmarks (Release, in build-bench/) and runs them all; prints medians (the
+# start-up figures also best values), the start-up and memory figures at scale 1 and 2.
 #   bench/run_benchmarks.sh [--runs N] [--idle-seconds S] [--ticks N] [--skip-countdown] [--xvfb]
 # Measures on Qt's offscreen platform. With --xvfb, and xvfb-run installed (Debian package
 # xvfb), everything runs a second time on the xcb platform under a virtual X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=5           # start-up processes per program
+runs=12          # start-up processes per program and scale
 repeats=3        # runs of the idle and event-cost programs
 idle_seconds=10
 ticks=60
@@ -26,7 +27,7 @@ done
 
 build=${BENCH_BUILD_DIR:-build-bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" --target startup_bench game_startup_probe minimal_two_pictures \
+cmake --build "$build" --target startup_bench game_startup_probe minimal_title_window minimal_two_pictures \
     idle_bench countdown_bench event_cost_bench
 bin=$build/bench
 
@@ -48,8 +49,10 @@ run_all() {
     shift
     local -a prefix=("$@")
     echo "=============== platform: $platform ==============="
-    "${prefix[@]}" env QT_QPA_PLATFORM="$platform" "$bin/startup_bench" --runs "$runs" 2>/dev/null
-    echo
+    for scale in 1 2; do
+        "${prefix[@]}" env QT_QPA_PLATFORM="$platform" QT_SCALE_FACTOR=$scale "$bin/startup_bench" --runs "$runs" 2>/dev/null
+        echo
+    done
     echo "# idle cost: $repeats runs of $idle_seconds s per phase (target: below 0.2 % of a core)"
     for _ in $(seq "$repeats"); do
         "${prefix[@]}" env QT_QPA_PLATFORM="$platform" "$bin/idle_bench" --seconds "$idle_seconds" 2>/dev/null

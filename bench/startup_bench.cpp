@@ -1,10 +1,12 @@
-// Start-up and memory: runs the game's start-up probe and the minimal two-picture program as
-// fresh processes, several times each in alternating order, and prints each figure's median
-// and the game/minimal ratios. Each child measures from the moment just before its fork.
+// Start-up and memory: runs the game's start-up probe and the two minimal programs (the title
+// window alone, the two pictures of a level) as fresh processes, several times each in turns,
+// and prints each figure's best and median and the game/minimal ratios. Each child measures
+// from the moment just before its fork; a scale set in QT_SCALE_FACTOR reaches all three.
 #include "bench_support.h"
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <map>
@@ -54,13 +56,30 @@ bool run_once(const char* program, const char* argument, Figures& figures)
     return true;
 }
 
+double best(const std::vector<double>& values)
+{
+    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+
 void print_runs(const char* label, const std::vector<double>& values)
 {
-    std::printf("%-34s median %9.1f   runs:", label, bench::median(values));
+    std::printf("%-34s best %9.1f  median %9.1f   runs:", label, best(values), bench::median(values));
     for (double v : values)
         std::printf(" %.1f", v);
     std::printf("\n");
 }
+
+void print_ratio(const char* label, const std::vector<double>& game, const std::vector<double>& minimal)
+{
+    std::printf("%-38s %5.2f  %5.2f\n", label, best(game) / best(minimal),
+                bench::median(game) / bench::median(minimal));
+}
+
+struct Program {
+    const char* path;
+    const char* argument;
+    Figures figures;
+};
 
 }  // namespace
 
@@ -73,19 +92,19 @@ int main(int argc, char** argv)
     }
     // Offscreen unless the caller chose a platform (e.g. xcb under Xvfb).
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::printf("# start-up and memory, platform %s, %d runs of each program\n",
-                std::getenv("QT_QPA_PLATFORM"), runs);
+    const char* scale = std::getenv("QT_SCALE_FACTOR");
+    std::printf("# start-up and memory, platform %s, scale %s, %d runs of each program\n",
+                std::getenv("QT_QPA_PLATFORM"), scale != nullptr ? scale : "1", runs);
 
-    Figures game;
-    Figures minimal;
+    Program game{GAME_STARTUP_PROBE, nullptr, {}};
+    Program title{MINIMAL_TITLE_WINDOW, "--quit-after-first-paint", {}};
+    Program pictures{MINIMAL_TWO_PICTURES, "--quit-after-first-paint", {}};
+    std::vector<Program*> order{&game, &title, &pictures};
     for (int i = 0; i < runs; ++i) {
-        // Alternate which goes first, so neither always finds the caches warmer.
-        const bool game_first = i % 2 == 0;
-        for (int j = 0; j < 2; ++j) {
-            const bool ok = (j == 0) == game_first
-                ? run_once(GAME_STARTUP_PROBE, nullptr, game)
-                : run_once(MINIMAL_TWO_PICTURES, "--quit-after-first-paint", minimal);
-            if (!ok)
+        // Each takes its turn to go first, so none always finds the caches warmer.
+        for (std::size_t j = 0; j < order.size(); ++j) {
+            Program& program = *order[(j + static_cast<std::size_t>(i)) % order.size()];
+            if (!run_once(program.path, program.argument, program.figures))
                 return 1;
         }
     }
@@ -98,19 +117,20 @@ int main(int argc, char** argv)
     }
     game_keys.insert(game_keys.end(), {"all_windows_vmhwm_kb", "all_windows_vmrss_kb"});
     for (const std::string& key : game_keys)
-        print_runs(key.c_str(), game[key]);
-    std::printf("## minimal two-picture program\n");
-    for (const char* key : {"startup_to_first_paint_ms", "startup_vmhwm_kb"})
-        print_runs(key, minimal[key]);
+        print_runs(key.c_str(), game.figures[key]);
+    for (const auto& [heading, program] : {std::pair{"minimal title window", &title},
+                                           std::pair{"minimal two-picture program", &pictures}}) {
+        std::printf("## %s\n", heading);
+        for (const char* key : {"startup_to_first_paint_ms", "startup_vmhwm_kb"})
+            print_runs(key, program->figures[key]);
+    }
 
-    const double minimal_startup = bench::median(minimal["startup_to_first_paint_ms"]);
-    const double minimal_memory = bench::median(minimal["startup_vmhwm_kb"]);
-    std::printf("## ratios game/minimal (target: at most 1.30)\n");
-    std::printf("startup_to_first_paint            %.2f\n",
-                bench::median(game["startup_to_first_paint_ms"]) / minimal_startup);
-    std::printf("peak_memory_at_first_paint        %.2f\n",
-                bench::median(game["startup_vmhwm_kb"]) / minimal_memory);
-    std::printf("peak_memory_all_six_windows       %.2f\n",
-                bench::median(game["all_windows_vmhwm_kb"]) / minimal_memory);
+    const char* startup = "startup_to_first_paint_ms";
+    const char* peak = "startup_vmhwm_kb";
+    std::printf("## ratios game/minimal, best and median\n");
+    print_ratio("startup, title window (target 1.0)", game.figures[startup], title.figures[startup]);
+    print_ratio("startup, two pictures (at most 1.3)", game.figures[startup], pictures.figures[startup]);
+    print_ratio("peak memory at the title window", game.figures[peak], pictures.figures[peak]);
+    print_ratio("peak memory, all six windows", game.figures["all_windows_vmhwm_kb"], pictures.figures[peak]);
     return 0;
 }

@@ -1,5 +1,7 @@
-// Paints the six level pictures and the two screen pictures and writes them as JPEG files.
+// Paints the six level pictures and the two screen pictures and writes them as JPEG files, each
+// at its own size and, from the same drawing code, at twice that size ("name@2x.jpg").
 #include "core/levels.h"
+#include "core/picture_scale.h"
 #include "tools/pictures/picture_kit.h"
 #include "tools/pictures/scenes.h"
 
@@ -10,6 +12,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -31,10 +34,9 @@ bool write_jpeg(const QImage& image, const QDir& folder, const QString& name)
 
 // Common scene once; each side is a copy with every difference painted inside that side's
 // hot-spot only, so the two sides are identical everywhere else by construction.
-std::array<QImage, 2> level_pictures(const pictures::LevelScene& scene)
+std::array<QImage, 2> level_pictures(const pictures::LevelScene& scene, int scale)
 {
-    QImage common(picture_width_px, picture_height_px, QImage::Format_RGB32);
-    common.fill(Qt::white);
+    QImage common = pictures::canvas(QSize(picture_width_px, picture_height_px), scale, Qt::white);
     {
         QPainter p(&common);
         p.setRenderHint(QPainter::Antialiasing);
@@ -80,13 +82,18 @@ int main(int argc, char** argv)
         {3, paint_room, paint_room_difference},
     }};
     bool ok = true;
-    for (const LevelScene& scene : scenes) {
-        const auto sides = level_pictures(scene);
-        const LevelRecord& record = level(scene.level);
-        ok &= write_jpeg(sides[left_picture], folder, QString::fromUtf8(record.left_picture));
-        ok &= write_jpeg(sides[right_picture], folder, QString::fromUtf8(record.right_picture));
+    for (const int scale : {1, double_scale}) {
+        auto file_name = [scale](std::string_view name) {
+            return QString::fromStdString(scale == 1 ? std::string(name) : double_size_name(name));
+        };
+        for (const LevelScene& scene : scenes) {
+            const auto sides = level_pictures(scene, scale);
+            const LevelRecord& record = level(scene.level);
+            ok &= write_jpeg(sides[left_picture], folder, file_name(record.left_picture));
+            ok &= write_jpeg(sides[right_picture], folder, file_name(record.right_picture));
+        }
+        ok &= write_jpeg(game_over_picture(scale), folder, file_name("game_over.jpg"));
+        ok &= write_jpeg(victory_picture(scale), folder, file_name("game_end.jpg"));
     }
-    ok &= write_jpeg(game_over_picture(), folder, QStringLiteral("game_over.jpg"));
-    ok &= write_jpeg(victory_picture(), folder, QStringLiteral("game_end.jpg"));
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

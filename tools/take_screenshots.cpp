@@ -3,6 +3,9 @@
 //
 //   take_screenshots [folder]     (default docs/screenshots)
 //
+// At a scale other than 1 (QT_SCALE_FACTOR=2) it takes only the level in play, at the device
+// resolution, as "2-level-in-play-at-scale-2.png".
+//
 // The clock is scripted: the windows' own timers never fire (an application event filter
 // swallows their timer events) and every tick is sent by hand, so each run gives the same
 // pictures however fast the machine is.
@@ -66,7 +69,14 @@ void play_for(LevelWindow& window, int seconds)
 
 void save(QWidget& window, const QDir& folder, const char* file)
 {
-    const QString path = folder.filePath(QString::fromUtf8(file));
+    QString name = QString::fromUtf8(file);
+    const qreal ratio = window.devicePixelRatio();
+    if (ratio != 1) {
+        if (name != QLatin1String("2-level-in-play.png"))
+            return;
+        name.replace(QLatin1String(".png"), QStringLiteral("-at-scale-%1.png").arg(ratio));
+    }
+    const QString path = folder.filePath(name);
     expect(window.grab().toImage().save(path, "PNG"), qPrintable("cannot write " + path));
     std::printf("%s\n", qPrintable(path));
 }

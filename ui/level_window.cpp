@@ -12,7 +12,6 @@
 #include "ui/twips.h"
 
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -75,7 +74,7 @@ void LevelWindow::build_widgets()
     const std::array<QRect, 2> picture_rects{twips_rect(480, 480, 7455, 6735),
                                              twips_rect(8160, 480, 7455, 6735)};
     for (int side : {left_picture, right_picture}) {
-        auto* box = new PictureBox(this, QPixmap(picture_resource(picture_names[side])));
+        auto* box = new PictureBox(this, picture_resource(picture_names[side]));
         box->setObjectName(side == left_picture ? "Picture1" : "Picture2");
         box->setGeometry(picture_rects[side]);
         connect(box, &PictureBox::clicked, this, [this] {

@@ -1,5 +1,7 @@
 #include "ui/picture_box.h"
 
+#include "ui/screen_picture.h"
+
 #include <QPainter>
 
 namespace {
@@ -7,8 +9,8 @@ namespace {
 // The inner area: paints the picture; its mouse events fall through to the box.
 class PictureArea : public QWidget {
 public:
-    PictureArea(QWidget* parent, const QPixmap& picture)
-        : QWidget(parent), picture_(picture)
+    PictureArea(QWidget* parent, const QString& picture)
+        : QWidget(parent), picture_(new ScreenPicture(*this, picture))
     {
         setAutoFillBackground(true);
     }
@@ -17,16 +19,16 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.drawPixmap(0, 0, picture_);
+        painter.drawPixmap(0, 0, picture_->pixmap());
     }
 
 private:
-    QPixmap picture_;
+    ScreenPicture* picture_;
 };
 
 }  // namespace
 
-PictureBox::PictureBox(QWidget* parent, const QPixmap& picture)
+PictureBox::PictureBox(QWidget* parent, const QString& picture)
     : ClickArea(parent), inner_(new PictureArea(this, picture))
 {
     setFocusPolicy(Qt::StrongFocus);

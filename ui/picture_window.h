@@ -2,10 +2,10 @@
 
 #include "ui/game_window.h"
 
-#include <QPixmap>
+class ScreenPicture;
 
-// A window whose background is a picture at natural size from its top-left corner, cut off
-// at the edges: the game-over and victory screens.
+// A window whose background is a picture (a resource name) at natural size from its top-left
+// corner, at the screen's pixel ratio, cut off at the edges: the game-over and victory screens.
 class PictureWindow : public GameWindow {
     Q_OBJECT
 public:
@@ -15,5 +15,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    ScreenPicture* picture_;
 };

@@ -1,6 +1,8 @@
-// The eight pictures as the game loads them from its resources: sizes, where the two pictures of
-// a level differ, and where the game-over picture shows its back-to-title words.
+// The eight pictures as the game loads them from its resources, each at its own size and at twice
+// that size: sizes, where the two pictures of a level differ, and where the game-over picture
+// shows its back-to-title words.
 #include "core/levels.h"
+#include "core/picture_scale.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -31,10 +33,15 @@ constexpr int changed_gap = 40;
 // object rather than a speck or a sliver at the hot-spot's edge.
 constexpr double changed_share = 0.20;
 
-QImage load(std::string_view name)
+// The resource name of a picture at scale 1 or 2.
+QString file_at(std::string_view name, int scale)
 {
-    QImageReader reader(QStringLiteral(":/pictures/")
-                        + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    return QString::fromStdString(scale == 1 ? std::string(name) : double_size_name(name));
+}
+
+QImage load(std::string_view name, int scale)
+{
+    QImageReader reader(QStringLiteral(":/pictures/") + file_at(name, scale));
     return reader.read().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -44,10 +51,11 @@ int channel_gap(QRgb a, QRgb b)
                      std::abs(qBlue(a) - qBlue(b))});
 }
 
-QRect pixels(const Rect& twips)
+// A catalogue rectangle in the pixels of the picture at scale.
+QRect pixels(const Rect& twips, int scale)
 {
-    return {twips.left / twips_per_pixel, twips.top / twips_per_pixel,
-            twips.width / twips_per_pixel, twips.height / twips_per_pixel};
+    return {twips.left / twips_per_pixel * scale, twips.top / twips_per_pixel * scale,
+            twips.width / twips_per_pixel * scale, twips.height / twips_per_pixel * scale};
 }
 
 QRect grown_to_blocks(const QRect& r)
@@ -79,6 +87,7 @@ private Q_SLOTS:
     void pair_identical_outside_hot_spots();
     void hot_spot_plainly_differs_data();
     void hot_spot_plainly_differs();
+    void back_to_title_words_inside_click_area_data();
     void back_to_title_words_inside_click_area();
 };
 
@@ -87,14 +96,19 @@ void PicturesTest::decodes_at_its_size_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
     const QSize level_size(picture_width_px, picture_height_px);
-    for (const LevelRecord& record : levels()) {
-        for (const std::string_view name : {record.left_picture, record.right_picture}) {
-            const QString file = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-            QTest::newRow(qPrintable(file)) << file << level_size;
+    const QSize screen_size(626, 604);
+    for (const int scale : {1, double_scale}) {
+        for (const LevelRecord& record : levels()) {
+            for (const std::string_view name : {record.left_picture, record.right_picture}) {
+                const QString file = file_at(name, scale);
+                QTest::newRow(qPrintable(file)) << file << level_size * scale;
+            }
+        }
+        for (const std::string_view name : {"game_over.jpg", "game_end.jpg"}) {
+            const QString file = file_at(name, scale);
+            QTest::newRow(qPrintable(file)) << file << screen_size * scale;
         }
     }
-    QTest::newRow("game_over") << QStringLiteral("game_over.jpg") << QSize(626, 604);
-    QTest::newRow("game_end") << QStringLiteral("game_end.jpg") << QSize(626, 604);
 }
 
 // Catches a missing or undecodable resource, a picture of the wrong size, or one that is not JPEG.
@@ -113,8 +127,11 @@ void PicturesTest::decodes_at_its_size()
 void PicturesTest::pair_identical_outside_hot_spots_data()
 {
     QTest::addColumn<int>("level_number");
-    for (const LevelRecord& record : levels())
-        QTest::addRow("level %d", record.number) << record.number;
+    QTest::addColumn<int>("scale");
+    for (const int scale : {1, double_scale}) {
+        for (const LevelRecord& record : levels())
+            QTest::addRow("level %d at %dx", record.number, scale) << record.number << scale;
+    }
 }
 
 // Catches a difference drawn outside its hot-spot (on level 3 also outside the shifted one of its
@@ -122,13 +139,14 @@ void PicturesTest::pair_identical_outside_hot_spots_data()
 void PicturesTest::pair_identical_outside_hot_spots()
 {
     QFETCH(int, level_number);
+    QFETCH(int, scale);
     const LevelRecord& record = level(level_number);
-    const QImage left = load(record.left_picture);
-    const QImage right = load(record.right_picture);
+    const QImage left = load(record.left_picture, scale);
+    const QImage right = load(record.right_picture, scale);
     QRegion allowed;
     for (const Difference& d : record.differences) {
-        allowed += grown_to_blocks(pixels(d.hot_spot[left_picture]));
-        allowed += grown_to_blocks(pixels(d.hot_spot[right_picture]));
+        allowed += grown_to_blocks(pixels(d.hot_spot[left_picture], scale));
+        allowed += grown_to_blocks(pixels(d.hot_spot[right_picture], scale));
     }
     int worst = 0;
     QPoint worst_at;
@@ -152,10 +170,16 @@ void PicturesTest::hot_spot_plainly_differs_data()
     QTest::addColumn<int>("level_number");
     QTest::addColumn<int>("k");
     QTest::addColumn<int>("side");
-    for (const LevelRecord& record : levels()) {
-        for (int k = 1; k <= record.difference_count(); ++k) {
-            QTest::addRow("level %d difference %d left", record.number, k) << record.number << k << left_picture;
-            QTest::addRow("level %d difference %d right", record.number, k) << record.number << k << right_picture;
+    QTest::addColumn<int>("scale");
+    for (const int scale : {1, double_scale}) {
+        for (const LevelRecord& record : levels()) {
+            for (int k = 1; k <= record.difference_count(); ++k) {
+                for (const int side : {left_picture, right_picture}) {
+                    QTest::addRow("level %d difference %d %s at %dx", record.number, k,
+                                  side == left_picture ? "left" : "right", scale)
+                        << record.number << k << side << scale;
+                }
+            }
         }
     }
 }
@@ -167,10 +191,11 @@ void PicturesTest::hot_spot_plainly_differs()
     QFETCH(int, level_number);
     QFETCH(int, k);
     QFETCH(int, side);
+    QFETCH(int, scale);
     const LevelRecord& record = level(level_number);
-    const QImage left = load(record.left_picture);
-    const QImage right = load(record.right_picture);
-    const QRect hot = pixels(record.difference(k).hot_spot[static_cast<std::size_t>(side)]);
+    const QImage left = load(record.left_picture, scale);
+    const QImage right = load(record.right_picture, scale);
+    const QRect hot = pixels(record.difference(k).hot_spot[static_cast<std::size_t>(side)], scale);
     int changed = 0;
     for (int y = hot.top(); y <= hot.bottom(); ++y)
         for (int x = hot.left(); x <= hot.right(); ++x)
@@ -180,15 +205,23 @@ void PicturesTest::hot_spot_plainly_differs()
 }
 
 // Catches back-to-title words missing from the game-over picture or drawn where a click on them
-// would miss the invisible label (pixels 416-576 across, 544-584 down).
+// would miss the invisible label (pixels 416-576 across, 544-584 down at 1x).
+void PicturesTest::back_to_title_words_inside_click_area_data()
+{
+    QTest::addColumn<int>("scale");
+    for (const int scale : {1, double_scale})
+        QTest::addRow("at %dx", scale) << scale;
+}
+
 void PicturesTest::back_to_title_words_inside_click_area()
 {
-    const QImage image = load("game_over.jpg");
-    const QRect click_area(QPoint(416, 544), QPoint(575, 583));
-    // Four bold characters some 20 pixels high light a few hundred pixels.
-    QVERIFY(bright_pixels(image, click_area) >= 300);
+    QFETCH(int, scale);
+    const QImage image = load("game_over.jpg", scale);
+    const QRect click_area(QPoint(416, 544) * scale, QPoint(576, 584) * scale - QPoint(1, 1));
+    // Four bold characters some 20 pixels high light a few hundred pixels (four times as many at 2x).
+    QVERIFY(bright_pixels(image, click_area) >= 300 * scale * scale);
     // A band around the click area, narrower than the gap to the frame and the revolver, stays dark.
-    constexpr int band = 6;
+    const int band = 6 * scale;
     const QRect around = click_area.adjusted(-band, -band, band, band);
     const QRect strips[] = {
         QRect(around.topLeft(), QPoint(around.right(), click_area.top() - 1)),

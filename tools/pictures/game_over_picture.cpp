@@ -106,10 +106,9 @@ void revolver(QPainter& p, QPointF muzzle)  // points right; muzzle is the barre
 
 }  // namespace
 
-QImage game_over_picture()
+QImage game_over_picture(int scale)
 {
-    QImage image(screen_picture_width, screen_picture_height, QImage::Format_RGB32);
-    image.fill(Qt::black);
+    QImage image = canvas(QSize(screen_picture_width, screen_picture_height), scale, Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 

@@ -12,6 +12,15 @@
 
 namespace pictures {
 
+QImage canvas(QSize size, int scale, const QColor& fill)
+{
+    QImage image(size * scale, QImage::Format_RGB32);
+    // A painter on an image scales by the image's device pixel ratio.
+    image.setDevicePixelRatio(scale);
+    image.fill(fill);
+    return image;
+}
+
 QRect pixels(const Rect& twips)
 {
     return {twips.left / twips_per_pixel, twips.top / twips_per_pixel,

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRect>
@@ -35,6 +36,10 @@ public:
 private:
     std::uint32_t state_;
 };
+
+// A blank picture of the given size in picture pixels, scale times as many pixels across and
+// down; a painter on it paints in picture pixels, so the same drawing code paints every scale.
+QImage canvas(QSize size, int scale, const QColor& fill);
 
 // A catalogue rectangle in picture pixels.
 QRect pixels(const Rect& twips);

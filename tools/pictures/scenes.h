@@ -1,6 +1,6 @@
 #pragma once
 
-// The pictures the tool paints. A level scene paints its common picture once and then each
+// The pictures the tool paints, at a scale of 1 or 2 (see canvas() in picture_kit.h). A level scene paints its common picture once and then each
 // difference once per side; the caller clips every difference to that side's hot-spot.
 
 #include <QImage>
@@ -23,8 +23,9 @@ void paint_beach_difference(QPainter& p, int k, int side, const QRect& hot);
 void paint_room(QPainter& p, int level);
 void paint_room_difference(QPainter& p, int k, int side, const QRect& hot);
 
-QImage game_over_picture();
-QImage victory_picture();
+// At scale 2 a screen picture is painted from the same code at twice the size.
+QImage game_over_picture(int scale);
+QImage victory_picture(int scale);
 
 inline constexpr int screen_picture_width = 626;
 inline constexpr int screen_picture_height = 604;

@@ -137,10 +137,9 @@ void laughing_face(QPainter& p, QPointF c, double r, const QColor& skin)
 
 }  // namespace
 
-QImage victory_picture()
+QImage victory_picture(int scale)
 {
-    QImage image(screen_picture_width, screen_picture_height, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image = canvas(QSize(screen_picture_width, screen_picture_height), scale, Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 

@@ -1,0 +1,22 @@
+// The yardstick for the game's title window: the least a Qt Widgets program needs to show a
+// 312 x 213 window with one button captioned "開始遊戲" where the title window has its start
+// button, measured the same way as the game (to the end of its first paint, then its peak
+// resident memory). With --quit-after-first-paint it prints the figures and ends.
+#include "bench_support.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+int main(int argc, char** argv)
+{
+    bench::PaintProbeApplication app(argc, argv);
+
+    QWidget window;
+    window.setFixedSize(312, 213);
+    auto* button = new QPushButton(QString::fromUtf8("開始遊戲"), &window);
+    button->setGeometry(104, 80, 97, 33);
+
+    bench::report_first_paint(window, argc, argv);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,297 @@
+// The windows at the scale the environment sets (QT_SCALE_FACTOR; ctest runs this test at 1,
+// 1.5 and 2): the pictures are drawn from the picture made for the device pixel ratio, and every
+// hot-spot and marker keeps its logical place. Run on two screens of ratios 1 and 2 (ctest gives
+// the offscreen platform such a configuration), a window's picture follows it from one to the
+// other.
+#include "core/picture_scale.h"
+#include "tests/support/game_driver.h"
+#include "tests/support/manual_clock.h"
+#include "tests/support/scripted_dialogs.h"
+#include "ui/game_end_window.h"
+#include "ui/game_over_window.h"
+#include "ui/level_window.h"
+#include "ui/picture_box.h"
+#include "ui/twips.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QScreen>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using namespace driver;
+
+namespace {
+
+using WindowMaker = std::function<std::unique_ptr<GameWindow>(Dialogs&)>;
+
+WindowMaker level_window(int number)
+{
+    return [number](Dialogs& dialogs) { return std::make_unique<LevelWindow>(number, dialogs); };
+}
+
+// Mean per-channel difference of two images over the top-left `size` pixels.
+double mean_gap(const QImage& a, const QImage& b, QSize size)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < size.height(); ++row) {
+        for (int col = 0; col < size.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * size.width() * size.height());
+}
+
+QImage resource_picture(const QString& name, int scale)
+{
+    const std::string file = scale == 1 ? name.toStdString() : double_size_name(name.toStdString());
+    return QImage(QStringLiteral(":/pictures/") + QString::fromStdString(file));
+}
+
+// A picture smoothly scaled to `ratio` times its logical size.
+QImage scaled_to_ratio(const QImage& picture, QSize logical, qreal ratio)
+{
+    return picture.scaled((QSizeF(logical) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// Where a grab shows red that was not there before: the bounding box of a marker's ring.
+QRect red_box(const QImage& before, const QImage& after)
+{
+    QRect box;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            const QColor c = after.pixelColor(x, y);
+            if (c != before.pixelColor(x, y) && c.red() > 150 && c.green() < 110 && c.blue() < 110)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(WindowMaker)
+
+class PixelRatioTest : public QObject {
+    Q_OBJECT
+
+private:
+    ManualClock clock_;
+    ScriptedDialogs dialogs_;
+    std::unique_ptr<GameWindow> window_;
+    qreal ratio_ = 1;
+
+    void open(const WindowMaker& make)
+    {
+        window_ = make(dialogs_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    LevelWindow& level() const { return static_cast<LevelWindow&>(*window_); }
+
+private Q_SLOTS:
+    // A run on one screen is at the scale it claims; without QT_SCALE_FACTOR it is at 1.
+    void initTestCase()
+    {
+        ratio_ = qApp->devicePixelRatio();
+        qInfo("device pixel ratio %g", ratio_);
+        if (QGuiApplication::screens().size() > 1)
+            return;
+        const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+        QCOMPARE(ratio_, factor.isEmpty() ? 1.0 : factor.toDouble());
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void picture_drawn_from_the_picture_for_the_ratio_data()
+    {
+        QTest::addColumn<WindowMaker>("make");
+        QTest::addColumn<QString>("child");  // empty: the window itself shows the picture
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QSize>("logical");  // the picture's own size
+        const QSize level_picture(picture_width_px, picture_height_px);
+        QTest::newRow("level 1 left") << level_window(1) << "Picture1" << "level1_left.jpg" << level_picture;
+        QTest::newRow("level 2 right") << level_window(2) << "Picture2" << "level2_right.jpg" << level_picture;
+        QTest::newRow("level 3 left") << level_window(3) << "Picture1" << "level3_left.jpg" << level_picture;
+        QTest::newRow("game over")
+            << WindowMaker([](Dialogs&) { return std::make_unique<GameOverWindow>(); }) << QString()
+            << "game_over.jpg" << QSize(626, 601);  // the window cuts the picture off at its bottom
+        QTest::newRow("victory")
+            << WindowMaker([](Dialogs&) { return std::make_unique<GameEndWindow>(); }) << QString()
+            << "game_end.jpg" << QSize(622, 598);  // cut off at the right and the bottom
+    }
+
+    // Catches a picture drawn from the 1x file and blown up (blurred), drawn at the wrong size or
+    // place, or a widget whose grab is not at the device's resolution.
+    void picture_drawn_from_the_picture_for_the_ratio()
+    {
+        QFETCH(WindowMaker, make);
+        QFETCH(QString, child);
+        QFETCH(QString, picture);
+        QFETCH(QSize, logical);
+        open(make);
+        QWidget* shown = child.isEmpty()
+            ? window_.get()
+            : static_cast<PictureBox*>(window_->findChild<QWidget*>(child))->inner();
+        const QImage grab = shown->grab().toImage();
+        QCOMPARE(grab.size(), shown->size() * ratio_);
+        QCOMPARE(grab.devicePixelRatio(), ratio_);
+
+        // The whole device pixels the picture covers.
+        const QSize area(static_cast<int>(logical.width() * ratio_), static_cast<int>(logical.height() * ratio_));
+        const QImage one = resource_picture(picture, 1);
+        if (ratio_ == 1) {
+            QVERIFY2(mean_gap(grab, one, area) < 0.5, qPrintable(QString::number(mean_gap(grab, one, area))));
+            return;
+        }
+        const QImage two = resource_picture(picture, double_scale);
+        const QImage expected = ratio_ == double_scale ? two : scaled_to_ratio(two, two.size() / double_scale, ratio_);
+        const double to_expected = mean_gap(grab, expected, area);
+        const double to_blown_up = mean_gap(grab, scaled_to_ratio(one, one.size(), ratio_), area);
+        qInfo("mean gap to the 2x picture %.2f, to the 1x picture blown up %.2f", to_expected, to_blown_up);
+        QVERIFY2(to_expected < 0.5, qPrintable(QString::number(to_expected)));
+        QVERIFY2(to_blown_up > 1.0, qPrintable(QString::number(to_blown_up)));
+    }
+
+    void picture_follows_the_window_to_another_screen_data()
+    {
+        QTest::addColumn<WindowMaker>("make");
+        QTest::addColumn<QString>("child");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QSize>("logical");
+        QTest::newRow("level 1 left") << level_window(1) << "Picture1" << "level1_left.jpg"
+                                      << QSize(picture_width_px, picture_height_px);
+        QTest::newRow("game over")
+            << WindowMaker([](Dialogs&) { return std::make_unique<GameOverWindow>(); }) << QString()
+            << "game_over.jpg" << QSize(626, 601);
+    }
+
+    // Catches a picture kept at the ratio of the screen where the window first showed: moved to
+    // a screen at ratio 2 it must be drawn from the double-size picture, and back at ratio 1 from
+    // the picture itself.
+    void picture_follows_the_window_to_another_screen()
+    {
+        QFETCH(WindowMaker, make);
+        QFETCH(QString, child);
+        QFETCH(QString, picture);
+        QFETCH(QSize, logical);
+        QScreen* screens[3] = {};  // by ratio
+        for (QScreen* screen : QGuiApplication::screens()) {
+            if (screen->devicePixelRatio() == 1 || screen->devicePixelRatio() == 2)
+                screens[static_cast<int>(screen->devicePixelRatio())] = screen;
+        }
+        if (screens[1] == nullptr || screens[2] == nullptr)
+            QSKIP("needs a screen at ratio 1 and one at ratio 2");
+        open(make);
+        QWidget* shown = child.isEmpty()
+            ? window_.get()
+            : static_cast<PictureBox*>(window_->findChild<QWidget*>(child))->inner();
+        QCOMPARE(shown->devicePixelRatio(), 1.0);
+        for (const int ratio : {1, 2, 1}) {
+            window_->move(screens[ratio]->geometry().topLeft() + QPoint(20, 20));
+            QTRY_COMPARE(shown->devicePixelRatio(), qreal(ratio));
+            const QImage grab = shown->grab().toImage();
+            QCOMPARE(grab.size(), shown->size() * ratio);
+            const double gap = mean_gap(grab, resource_picture(picture, ratio), logical * ratio);
+            QVERIFY2(gap < 0.5, qPrintable(QStringLiteral("at ratio %1: %2").arg(ratio).arg(gap)));
+        }
+    }
+
+    void hit_at_the_centre_miss_beside_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("side");
+        QTest::newRow("level 1 difference 1 left") << 1 << 1 << 0;
+        QTest::newRow("level 2 difference 4 right") << 2 << 4 << 1;
+        QTest::newRow("level 3 difference 2 right") << 3 << 2 << 1;  // shifted on the right picture
+        QTest::newRow("level 3 difference 7 left") << 3 << 7 << 0;
+    }
+
+    // Catches a hot-spot that moved or grew with the scale: the click at its centre finds the
+    // difference; a click on the first pixel right of it, or the first one above it, costs time.
+    void hit_at_the_centre_miss_beside()
+    {
+        QFETCH(int, number);
+        QFETCH(int, k);
+        QFETCH(int, side);
+        open(level_window(number));
+        click_widget(level(), "Command1");
+        const LevelState& state = level().level().state();
+        const double seconds = state.time_left;
+        const QRect hot = twips_rect(level().level().record().difference(k).hot_spot[static_cast<std::size_t>(side)]);
+        const QWidget* inner = static_cast<PictureBox*>(level().findChild<QWidget*>(side == 0 ? "Picture1" : "Picture2"))->inner();
+        for (const QPoint beside : {QPoint(hot.right() + 1, hot.center().y()), QPoint(hot.center().x(), hot.top() - 1)})
+            click(level(), inner->mapTo(&level(), beside));
+        QCOMPARE(state.time_left, seconds - 2 * Level::penalty_seconds);
+        QCOMPARE(state.difference(k), DifferenceState::not_found);
+        click(level(), hot_spot_centre(level(), k, side));
+        QCOMPARE(state.difference(k), DifferenceState::found);
+        QCOMPARE(state.time_left, seconds - 2 * Level::penalty_seconds);
+    }
+
+    void marker_ring_where_the_1x_ring_is_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("k");
+        QTest::newRow("level 1 difference 2") << 1 << 2;
+        QTest::newRow("level 3 difference 1") << 3 << 1;  // its marker begins left of the picture
+        QTest::newRow("level 3 difference 5") << 3 << 5;
+    }
+
+    // Catches a ring drawn off its logical place, blown up from a 1x drawing (thick and soft), or
+    // thinner than its pen at this ratio.
+    void marker_ring_where_the_1x_ring_is()
+    {
+        QFETCH(int, number);
+        QFETCH(int, k);
+        open(level_window(number));
+        click_widget(level(), "Command1");
+        QWidget* inner = static_cast<PictureBox*>(level().findChild<QWidget*>("Picture1"))->inner();
+        const QImage before = inner->grab().toImage();
+        click(level(), hot_spot_centre(level(), k, 0));
+        const QImage after = inner->grab().toImage();
+        const QRect ring = red_box(before, after);
+
+        // The same marker drawn at ratio 1, moved to its place on the picture.
+        QWidget* marker = level().findChild<QWidget*>(QStringLiteral("Shape%1_0").arg(k));
+        QImage one(marker->size(), QImage::Format_ARGB32);
+        one.fill(Qt::transparent);
+        marker->render(&one);
+        QRect ring_1x;
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = 0; x < one.width(); ++x)
+                if (qAlpha(one.pixel(x, y)) > 128)
+                    ring_1x |= QRect(x, y, 1, 1);
+        ring_1x = ring_1x.translated(marker->pos()).intersected(inner->rect());
+
+        // Each edge within one device pixel of the 1x edge scaled; the right and bottom edges are
+        // the far sides of their last pixels.
+        const auto near = [this](int device, double logical) { return std::abs(device - logical * ratio_) <= 1.0; };
+        QVERIFY2(near(ring.left(), ring_1x.left()), qPrintable(QString::number(ring.left())));
+        QVERIFY2(near(ring.top(), ring_1x.top()), qPrintable(QString::number(ring.top())));
+        QVERIFY2(near(ring.right() + 1, ring_1x.right() + 1), qPrintable(QString::number(ring.right())));
+        QVERIFY2(near(ring.bottom() + 1, ring_1x.bottom() + 1), qPrintable(QString::number(ring.bottom())));
+
+        // Sharp: across the ring's top, at its centre, the red is as thick as the pen at this
+        // ratio, give or take a pixel of antialiasing.
+        int thickness = 0;
+        const int x = ring.center().x();
+        for (int y = ring.top(); y <= ring.center().y(); ++y) {
+            const QColor c = after.pixelColor(x, y);
+            thickness += c != before.pixelColor(x, y) && c.red() > 150 && c.green() < 110 && c.blue() < 110;
+        }
+        const double pen = marker_style.border_width_px * ratio_;
+        QVERIFY2(std::abs(thickness - pen) <= 1.0, qPrintable(QString::number(thickness)));
+    }
+};
+
+QTEST_MAIN(PixelRatioTest)
+#include "pixel_ratio_test.moc"
