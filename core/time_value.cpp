@@ -219,19 +219,27 @@ std::string time_value_text(double value)
 
     std::string text = negative ? "-" : "";
     if (exponent >= 15 || exponent < -5) {
-        text += digits.substr(0, 1);
-        if (digits.size() > 1)
-            text += "." + digits.substr(1);
+        // Appended piece by piece: gcc 12 at -O3 warns falsely (-Wrestrict) on "." + string.
+        text += digits.front();
+        if (digits.size() > 1) {
+            text += '.';
+            text.append(digits, 1);
+        }
         text += exponent < 0 ? "E-" : "E+";
         text += std::to_string(std::abs(exponent));
     } else if (exponent < 0) {
-        text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        text += "0.";
+        text.append(static_cast<std::size_t>(-exponent - 1), '0');
+        text += digits;
     } else {
         const auto int_len = static_cast<std::size_t>(exponent) + 1;
         if (digits.size() <= int_len) {
-            text += digits + std::string(int_len - digits.size(), '0');
+            text += digits;
+            text.append(int_len - digits.size(), '0');
         } else {
-            text += digits.substr(0, int_len) + "." + digits.substr(int_len);
+            text.append(digits, 0, int_len);
+            text += '.';
+            text.append(digits, int_len);
         }
     }
     return text;
