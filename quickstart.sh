@@ -42,7 +42,7 @@ if [ "$mode" = play ]; then
     cmake -S . -B build-game -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
         -DBUILD_TOOLS=OFF -DBUILD_BENCHMARKS=OFF
     cmake --build build-game --target spot_the_difference
-    exec build-game/app/spot_the_difference
+    exec build-game/app/spot-the-difference
 fi
 
 build=build
