@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+const char* const app_identity::id = GAME_ID;
+const char* const app_identity::name = GAME_NAME;
 const char* const app_identity::version = GAME_VERSION;
 
 void apply_app_identity()

@@ -3,12 +3,13 @@
 // Who the program is to the desktop. The id names the menu entry (desktop file), the AppStream
 // component and the icon; Wayland compositors find the icon through it. The ASCII name is the
 // executable's, the application name and so the X11 window class that the menu entry's
-// StartupWMClass matches. The files in desktop/ spell the same names; a test keeps them equal.
+// StartupWMClass matches. All three come from the top CMakeLists.txt, which also writes them
+// into the files of desktop/.
 namespace app_identity {
 
-inline constexpr char id[] = "org.zhaobutong.SpotTheDifference";
-inline constexpr char name[] = "spot-the-difference";
-extern const char* const version;  // the CMake project version
+extern const char* const id;
+extern const char* const name;
+extern const char* const version;
 
 }  // namespace app_identity
 

@@ -2,22 +2,35 @@
 
 #include "app/app_identity.h"
 
+#include <QDir>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 
-#include <array>
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
-// The sizes compiled in: enough for title bars, task bars and window switchers; the larger
-// ones are for the menu and software centres, which read the installed theme icons.
-constexpr std::array sizes{16, 24, 32, 48, 64, 128};
+// The sizes compiled in (app/CMakeLists.txt), as folders "16x16", "24x24", ... of the resource.
+constexpr QLatin1StringView resource_folder(":/icon");
 
 QString resource_path(int size)
 {
-    return QStringLiteral(":/icon/%1x%1/apps/%2.png").arg(size).arg(QLatin1String(app_identity::id));
+    return QStringLiteral("%1/%2x%2/apps/%3.png")
+        .arg(resource_folder)
+        .arg(size)
+        .arg(QLatin1String(app_identity::id));
+}
+
+std::vector<int> compiled_in_sizes()
+{
+    std::vector<int> sizes;
+    for (const QString& folder : QDir(resource_folder).entryList(QDir::Dirs))
+        sizes.push_back(folder.section(QLatin1Char('x'), 0, 0).toInt());
+    std::sort(sizes.begin(), sizes.end());
+    return sizes;
 }
 
 class WindowIconEngine : public QIconEngine {
@@ -31,8 +44,8 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
         const int wanted = std::max(size.width(), size.height());
-        int chosen = sizes.back();
-        for (const int s : sizes) {
+        int chosen = sizes().back();
+        for (const int s : sizes()) {
             if (s >= wanted) {
                 chosen = s;
                 break;
@@ -49,7 +62,7 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> all;
-        for (const int s : sizes)
+        for (const int s : sizes())
             all.append(QSize(s, s));
         return all;
     }
@@ -58,6 +71,14 @@ public:
     QString key() const override { return QStringLiteral("WindowIconEngine"); }
 
 private:
+    const std::vector<int>& sizes()
+    {
+        if (sizes_.empty())
+            sizes_ = compiled_in_sizes();
+        return sizes_;
+    }
+
+    std::vector<int> sizes_;
     std::map<int, QPixmap> decoded_;
 };
 
