@@ -16,8 +16,11 @@ esac
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev)
 if [ "$mode" = test ]; then
     # googletest for the core; a German locale proves the number rules ignore the locale;
-    # the CJK fonts let the picture and font tools run; clang for the sanitizer and fuzz builds.
-    packages+=(libgtest-dev locales fonts-noto-cjk fonttools clang libclang-rt-14-dev)
+    # the CJK fonts let the picture and font tools run; clang for the sanitizer and fuzz builds;
+    # the validators, the package tools and lintian for the desktop files and the Debian
+    # package, and librsvg2-bin to check the icons against their SVG.
+    packages+=(libgtest-dev locales fonts-noto-cjk fonttools clang libclang-rt-14-dev
+               desktop-file-utils appstream lintian dpkg-dev file librsvg2-bin)
 fi
 
 missing=()
