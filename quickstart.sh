@@ -23,16 +23,7 @@ if [ "$mode" = test ]; then
                desktop-file-utils appstream lintian dpkg-dev file librsvg2-bin)
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+tools/install_missing_packages.sh "${packages[@]}"
 
 if [ "$mode" = test ] && ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
     sudo=""

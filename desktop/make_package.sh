@@ -5,20 +5,10 @@
 # build for /usr with the executable in /usr/games and Debian's hardening flags, builds it and
 # runs cpack. The last line printed is the path of the .deb.
 set -euo pipefail
+build=$(realpath -m "${1:-$(dirname "$0")/../build-package}")
 cd "$(dirname "$0")/.."
-build=${1:-build-package}
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev dpkg-dev file)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+tools/install_missing_packages.sh cmake ninja-build g++ qt6-base-dev libgl-dev dpkg-dev file
 
 # CMake reads CXXFLAGS and LDFLAGS from the environment, but not CPPFLAGS.
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
