@@ -16,20 +16,14 @@ esac
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev)
 if [ "$mode" = test ]; then
     # googletest for the core; a German locale proves the number rules ignore the locale;
-    # the CJK fonts let the picture and font tools run; clang for the sanitizer and fuzz builds.
-    packages+=(libgtest-dev locales fonts-noto-cjk fonttools clang libclang-rt-14-dev)
+    # the CJK fonts let the picture and font tools run; clang for the sanitizer and fuzz builds;
+    # the validators, the package tools and lintian for the desktop files and the Debian
+    # package, and librsvg2-bin to check the icons against their SVG.
+    packages+=(libgtest-dev locales fonts-noto-cjk fonttools clang libclang-rt-14-dev
+               desktop-file-utils appstream lintian dpkg-dev file librsvg2-bin)
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+tools/install_missing_packages.sh "${packages[@]}"
 
 if [ "$mode" = test ] && ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
     sudo=""
@@ -42,7 +36,7 @@ if [ "$mode" = play ]; then
     cmake -S . -B build-game -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
         -DBUILD_TOOLS=OFF -DBUILD_BENCHMARKS=OFF
     cmake --build build-game --target spot_the_difference
-    exec build-game/app/spot_the_difference
+    exec build-game/app/spot-the-difference
 fi
 
 build=build
