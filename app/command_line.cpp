@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -47,6 +48,19 @@ QString help_text()
                "The toolkit's own options work too, for example -platform, -display, -style and\n"
                "-reverse (see the Qt documentation).\n")
         .arg(QLatin1String(app_identity::name));
+}
+
+// Whether the toolkit has somewhere to open windows: an X or Wayland display named in the
+// environment or on the command line, or a platform chosen. Without one the toolkit aborts
+// with advice about reinstalling.
+bool display_available(const QCommandLineParser& parser)
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0')
+            return true;
+    }
+    return parser.isSet(QStringLiteral("platform")) || parser.isSet(QStringLiteral("display"));
 }
 
 int usage_error(const QString& message)
@@ -95,5 +109,11 @@ std::optional<int> answer_command_line(int argc, char** argv)
     if (!parser.positionalArguments().isEmpty())
         return usage_error(QStringLiteral("unexpected argument '%1'; the game takes none.")
                                .arg(parser.positionalArguments().constFirst()));
+    if (!display_available(parser)) {
+        print(stderr, QStringLiteral("%1: the game needs a graphical display, but none is set "
+                                     "(DISPLAY or WAYLAND_DISPLAY): start it from a desktop session.\n")
+                          .arg(QLatin1String(app_identity::name)));
+        return 1;
+    }
     return std::nullopt;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The command line: --help and --version print and exit 0, a usage error prints to stderr and
-# exits 2, all without a display (with no display a window system would abort the program);
-# and the toolkit's own options reach the toolkit.
+# exits 2, all without a display; with no display at all the game says so in one line and exits
+# 1 rather than letting the window system abort it; and the toolkit's own options reach the
+# toolkit.
 #   command_line_test.sh EXECUTABLE NAME VERSION
 set -uo pipefail
 exe=$1 name=$2 version=$3
@@ -15,16 +16,18 @@ cases="--help|0|Usage: $name [options]|
 --fullscreen|2||$name: Unknown option 'fullscreen'.
 -x|2||Try '$name --help' for more information.
 level2|2||unexpected argument 'level2'
--platform|2||Missing value after '-platform'."
+-platform|2||Missing value after '-platform'.
+|1||$name: the game needs a graphical display"
 
 while IFS='|' read -r args want_status want_out want_err; do
-    out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$exe" $args 2>/tmp/command_line_test.$$)
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$exe" $args 2>/tmp/command_line_test.$$)
     status=$?
     err=$(cat /tmp/command_line_test.$$)
     ok=1
     [ "$status" = "$want_status" ] || ok=0
     if [ -n "$want_out" ]; then [[ "$out" == *"$want_out"* ]] || ok=0; else [ -z "$out" ] || ok=0; fi
     if [ -n "$want_err" ]; then [[ "$err" == *"$want_err"* ]] || ok=0; else [ -z "$err" ] || ok=0; fi
+    [ "$(printf '%s\n' "$err" | wc -l)" -le 2 ] || ok=0  # a message and at most a hint
     if [ "$ok" = 0 ]; then
         echo "FAIL: $name $args: status $status (want $want_status)"
         echo "  stdout: $out"
