@@ -1,6 +1,7 @@
 #include "ui/dialogs.h"
 
 #include "core/window_texts.h"
+#include "ui/game_palette.h"
 
 #include <QGridLayout>
 #include <QInputDialog>
@@ -16,6 +17,7 @@ void ModalDialogs::message(QWidget* parent, const QString& text)
 {
     QMessageBox box(parent);
     box.setObjectName("message_box");
+    box.setPalette(game_palette());  // a window of its own: it takes nothing from its parent
     box.setWindowTitle(QString::fromUtf8(window_text::title));
     box.setIcon(QMessageBox::NoIcon);
     box.setText(text);
@@ -32,6 +34,7 @@ QString ModalDialogs::prompt(QWidget* parent, const Prompt& prompt)
 {
     QInputDialog dialog(parent);
     dialog.setObjectName(prompt.secret ? "password_prompt" : "text_prompt");
+    dialog.setPalette(game_palette());
     dialog.setWindowTitle(prompt.title.isEmpty() ? QString::fromUtf8(window_text::title) : prompt.title);
     dialog.setLabelText(prompt.text);
     dialog.setInputMode(QInputDialog::TextInput);

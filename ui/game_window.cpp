@@ -1,6 +1,7 @@
 #include "ui/game_window.h"
 
 #include "ui/double_click_guard.h"
+#include "ui/game_palette.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -14,6 +15,7 @@ GameWindow::GameWindow(const QString& name, const QString& caption, const QRect&
 {
     setObjectName(name);
     setWindowTitle(caption);
+    setPalette(game_palette());
     setGeometry(client_area);
     setFixedSize(client_area.size());
 }

@@ -5,9 +5,10 @@
 class DoubleClickGuard;
 
 // Every window of the game: its name, its caption, its client area fixed at the designed place
-// and size, and a frame with close and minimise boxes but no maximise box, since nothing in it
-// resizes. Closing it through the frame asks for the end of the program: with every other
-// window hidden, nothing would be left on the screen.
+// and size, the game's own light palette whatever the desktop's, and a frame with close and
+// minimise boxes but no maximise box, since nothing in it resizes. Closing it through the frame
+// asks for the end of the program: with every other window hidden, nothing would be left on
+// the screen.
 //
 // A window just shown ignores the second half of a double-click begun before it was there,
 // and Return or Enter presses the focused button, as Space does.
