@@ -24,9 +24,10 @@ void shrink_font_to_fit_caption(QPushButton& button)
     // smaller still.
     constexpr qreal smallest_point_size = 6;
     QFont font = button.font();
-    if (font.pointSizeF() <= 0)
-        return;  // a font sized in pixels is the caller's own choice
-    while (!caption_fits(button, font) && font.pointSizeF() - 0.5 >= smallest_point_size)
+    if (font.pointSizeF() <= 0 || caption_fits(button, font))
+        return;  // a font sized in pixels is the caller's own choice; one that fits stays as it is
+    do
         font.setPointSizeF(font.pointSizeF() - 0.5);
+    while (!caption_fits(button, font) && font.pointSizeF() - 0.5 >= smallest_point_size);
     button.setFont(font);
 }

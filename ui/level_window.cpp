@@ -121,6 +121,7 @@ void LevelWindow::build_widgets()
     exit_cmd_ = new QPushButton(QString::fromUtf8(window_text::exit_game), this);
     exit_cmd_->setObjectName("exit_cmd");
     exit_cmd_->setGeometry(twips_rect(13920, 8040, 1695, 375));
+    shrink_font_to_fit_caption(*exit_cmd_);
     connect(exit_cmd_, &QPushButton::clicked, this, &GameWindow::end_requested);
 
     set_game_time_ = new QPushButton(QString::fromUtf8(window_text::set_game_time), this);
@@ -134,6 +135,7 @@ void LevelWindow::build_widgets()
         command1_->setObjectName("Command1");
         command1_->setGeometry(twips_rect(record.layout.start_button));
         command1_->setFont(ming_font(36));
+        shrink_font_to_fit_caption(*command1_);
         connect(command1_, &QPushButton::clicked, this, [this] {
             level_.start();
             show_state();
@@ -143,6 +145,7 @@ void LevelWindow::build_widgets()
         next_game_cmd_ = new QPushButton(QString::fromUtf8(window_text::next_game), this);
         next_game_cmd_->setObjectName("next_game_cmd");
         next_game_cmd_->setGeometry(twips_rect(9600, 7320, 6015, 495));
+        shrink_font_to_fit_caption(*next_game_cmd_);
         connect(next_game_cmd_, &QPushButton::clicked, this, &LevelWindow::next_game_requested);
     };
     if (!record.has_next_level) {

@@ -1,6 +1,7 @@
 #include "ui/start_window.h"
 
 #include "core/window_texts.h"
+#include "ui/fitted_caption.h"
 #include "ui/twips.h"
 
 #include <QPushButton>
@@ -11,6 +12,7 @@ StartWindow::StartWindow()
     auto* command1 = new QPushButton(QString::fromUtf8(window_text::start_button), this);
     command1->setObjectName("Command1");
     command1->setGeometry(twips_rect(1560, 1200, 1455, 495));
+    shrink_font_to_fit_caption(*command1);
     command1->setFocus();
     connect(command1, &QPushButton::clicked, this, &StartWindow::start_requested);
 }
