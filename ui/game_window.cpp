@@ -31,9 +31,22 @@ void GameWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;  // the window system restoring it, not the game showing it
-    if (double_click_guard_ == nullptr)
+    if (double_click_guard_ == nullptr) {
         double_click_guard_ = new DoubleClickGuard(*windowHandle());
+        connect(windowHandle(), &QWindow::screenChanged, this, &GameWindow::keep_size_on_new_screen);
+    }
     double_click_guard_->arm();
+}
+
+void GameWindow::keep_size_on_new_screen()
+{
+    // Moved to a screen of another pixel ratio, a window may keep its size in device pixels and
+    // so change in logical ones, fixed size or not (Qt 6.8 does). The resize that brings that
+    // comes after the screen change: the window takes its own size back once it is done.
+    QMetaObject::invokeMethod(this, [this] {
+        if (size() != minimumSize())
+            resize(minimumSize());
+    }, Qt::QueuedConnection);
 }
 
 GameWindow::Release GameWindow::last_release_;

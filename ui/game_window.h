@@ -30,6 +30,8 @@ protected:
     static bool is_activation_key(const QKeyEvent& event, bool space_too);
 
 private:
+    void keep_size_on_new_screen();
+
     // The last key released in any game window: an X server repeats a held key as a release
     // and a press with the same timestamp, which the toolkit does not always mark as a repeat.
     struct Release {

@@ -175,7 +175,7 @@ private Q_SLOTS:
 
     // Catches a picture kept at the ratio of the screen where the window first showed: moved to
     // a screen at ratio 2 it must be drawn from the double-size picture, and back at ratio 1 from
-    // the picture itself.
+    // the picture itself. The window keeps its size in logical pixels, not in device pixels.
     void picture_follows_the_window_to_another_screen()
     {
         QFETCH(WindowMaker, make);
@@ -194,9 +194,11 @@ private Q_SLOTS:
             ? window_.get()
             : static_cast<PictureBox*>(window_->findChild<QWidget*>(child))->inner();
         QCOMPARE(shown->devicePixelRatio(), 1.0);
+        const QSize window_size = window_->size();
         for (const int ratio : {1, 2, 1}) {
             window_->move(screens[ratio]->geometry().topLeft() + QPoint(20, 20));
             QTRY_COMPARE(shown->devicePixelRatio(), qreal(ratio));
+            QTRY_COMPARE(window_->size(), window_size);
             const QImage grab = shown->grab().toImage();
             QCOMPARE(grab.size(), shown->size() * ratio);
             const double gap = mean_gap(grab, resource_picture(picture, ratio), logical * ratio);
