@@ -59,5 +59,5 @@ report=$(desktop-file-validate "$desktop" 2>&1 || true)
 view=$(mktemp -d)
 trap 'rm -rf "$view"' EXIT
 ln -s "$top" "$view/usr"
-appstreamcli validate-tree --no-net --strict "$view" || fail "appstreamcli validate-tree"
+"$(dirname "$0")/appstream_check.sh" validate-tree "$view" || fail "appstreamcli validate-tree"
 echo "installed tree matches: $(wc -l <<<"$expected") files"

@@ -23,12 +23,20 @@ field() { dpkg-deb --field "$deb" "$1"; }
 root=$work/root
 rm -rf "$root"
 dpkg-deb -x "$deb" "$root"
-"$(dirname "$0")/check_installed_tree.sh" "$root" /usr games "$id" "$name" "$version"
+tree_report=$("$(dirname "$0")/check_installed_tree.sh" "$root" /usr games "$id" "$name" "$version")
+echo "$tree_report"
 [[ "$(file -b "$root/usr/games/$name")" == *", stripped" ]] || fail "binary not stripped"
 
+# Lintian runs appstreamcli validate-tree too and warns at any warning of it. Where the AppStream
+# check above accepted url-homepage-missing as its one issue (AppStream 1.0, Debian 13: the
+# project has no public home page yet), that warning of lintian's is that one and is let pass.
+suppress=()
+if grep -q '^accepted .*: warning url-homepage-missing$' <<<"$tree_report"; then
+    suppress=(--suppress-tags appstream-metadata-validation-failed)
+fi
 # Info and pedantic hints are shown, not failed on.
 status=0
-report=$(lintian --fail-on error,warning --display-info --pedantic "$deb" 2>&1) || status=$?
+report=$(lintian --fail-on error,warning --display-info --pedantic "${suppress[@]}" "$deb" 2>&1) || status=$?
 grep -v '^running with root privileges' <<<"$report" || true
 [ "$status" -eq 0 ] || fail "lintian reports errors or warnings"
 echo "lintian: no error or warning on $(basename "$deb")"
