@@ -11,7 +11,9 @@ class QWindow;
 // double-click began. Shown under the pointer by the first click, such a window would take
 // the second one as a click of its own: a victory screen ended at once, a countdown started
 // before the player has looked. Whatever the toolkit makes of that second press (a press, or
-// a press and a double-click), the window ignores it up to its release.
+// a press and a double-click), the window ignores it up to its release. On Wayland, where no
+// program learns where its windows lie, that is any press on it within the double-click
+// interval, wherever it lands.
 class DoubleClickGuard : public QObject {
 public:
     // Watches `window`'s mouse events from the window system; the window is the guard's parent.
@@ -28,6 +30,7 @@ private:
     struct Press {
         quint64 timestamp = 0;
         QPointF global_position;
+        const QObject* window = nullptr;  // the window pressed: compared, never followed
     };
     bool completes_double_click(const Press& earlier, const Press& press) const;
 

@@ -290,13 +290,20 @@ private Q_SLOTS:
         // A hand that shakes between the presses, back to where it pressed: the toolkit then
         // no longer calls the second press a double-click, but the player made one.
         QTest::addColumn<bool>("shaken");
+        // The second press lands on another point of the new window than the first one did.
+        QTest::addColumn<bool>("elsewhere");
         const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        // A Wayland compositor places the windows and tells no program where: the new window
+        // may lie anywhere under the pointer, so a press anywhere on it may be the second half.
+        // Where the program knows, a press away from the first one is a click of its own.
+        const bool positions_known = !QGuiApplication::platformName().startsWith("wayland");
         for (bool victory : {false, true}) {
             const char* where = victory ? "last difference" : "title button";
-            QTest::addRow("%s, at once", where) << victory << 0 << false << false;
-            QTest::addRow("%s, end of the double-click interval", where) << victory << interval - 1 << false << false;
-            QTest::addRow("%s, shaken", where) << victory << interval / 2 << false << true;
-            QTest::addRow("%s, just after the interval", where) << victory << interval + 1 << true << false;
+            QTest::addRow("%s, at once", where) << victory << 0 << false << false << false;
+            QTest::addRow("%s, end of the double-click interval", where) << victory << interval - 1 << false << false << false;
+            QTest::addRow("%s, shaken", where) << victory << interval / 2 << false << true << false;
+            QTest::addRow("%s, elsewhere on the new window", where) << victory << interval / 2 << positions_known << false << true;
+            QTest::addRow("%s, just after the interval", where) << victory << interval + 1 << true << false << false;
         }
     }
 
@@ -309,6 +316,7 @@ private Q_SLOTS:
         QFETCH(int, after_ms);
         QFETCH(bool, is_a_click);
         QFETCH(bool, shaken);
+        QFETCH(bool, elsewhere);
         QSignalSpy ended(game_.get(), &Game::program_ended);
         const quint64 first = fresh_timestamp();
         const quint64 second = first + static_cast<quint64>(after_ms);
@@ -316,14 +324,22 @@ private Q_SLOTS:
             if (shaken)
                 move_stamped(over, at + QPoint(40, 0), second - 1);
         };
+        // Where the second press lands: where the first did, or the middle of what it is aimed
+        // at on the new window.
+        auto second_point = [&](QPoint at, const QWidget& target) {
+            return elsewhere ? target.mapToGlobal(target.rect().center()) : at;
+        };
+        const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
         if (!victory) {
             const QPoint at = game_->start().mapToGlobal(centre_of(game_->start(), "Command1"));
             click_stamped(game_->start(), at, first);
             LevelWindow& level = game_->level(1);
             expect_one_window(level);
-            QCOMPARE(level.childAt(level.mapFromGlobal(at))->objectName(), QStringLiteral("Command1"));
+            const QPoint second_at = second_point(at, *level.findChild<QWidget*>("Command1"));
+            QVERIFY(!elsewhere || (second_at - at).manhattanLength() > 2 * distance);
+            QCOMPARE(level.childAt(level.mapFromGlobal(second_at))->objectName(), QStringLiteral("Command1"));
             shake(level, at);
-            click_stamped(level, at, second);
+            click_stamped(level, second_at, second);
             QCOMPARE(level.level().state().phase == Phase::running, is_a_click);
             return;
         }
@@ -348,7 +364,9 @@ private Q_SLOTS:
         click_stamped(level, at, first);
         expect_one_window(game_->game_end());
         shake(game_->game_end(), at);
-        click_stamped(game_->game_end(), at, second);
+        const QPoint second_at = second_point(at, game_->game_end());
+        QVERIFY(!elsewhere || (second_at - at).manhattanLength() > 2 * distance);
+        click_stamped(game_->game_end(), second_at, second);
         QCOMPARE(ended.count(), is_a_click ? 1 : 0);
         QCOMPARE(game_->game_end().isVisible(), !is_a_click);
     }
