@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game on Debian 12 and either starts it or runs every test.
-#   ./quickstart.sh play   install what is missing, build, start the game (needs an X display)
+# Builds the game on Debian 12 or 13 and either starts it or runs every test.
+#   ./quickstart.sh play   install what is missing, build, start the game (in an X11 or Wayland session)
 #   ./quickstart.sh test   install what is missing, build, run every test; then build and run
 #                          them again with the sanitizers and another test-option password,
 #                          with a short fuzz run
@@ -18,9 +18,12 @@ if [ "$mode" = test ]; then
     # googletest for the core; a German locale proves the number rules ignore the locale;
     # the CJK fonts let the picture and font tools run; clang for the sanitizer and fuzz builds;
     # the validators, the package tools and lintian for the desktop files and the Debian
-    # package, and librsvg2-bin to check the icons against their SVG.
-    packages+=(libgtest-dev locales fonts-noto-cjk fonttools clang libclang-rt-14-dev
-               desktop-file-utils appstream lintian dpkg-dev file librsvg2-bin)
+    # package, librsvg2-bin to check the icons against their SVG, and a headless Wayland
+    # compositor with Qt's Wayland platform for the window tests on Wayland. Packages named
+    # without a version, so that each release takes its own (clang 14 or 19).
+    packages+=(libgtest-dev locales fonts-noto-cjk fonttools clang libclang-rt-dev
+               desktop-file-utils appstream lintian dpkg-dev file librsvg2-bin
+               weston qt6-wayland)
 fi
 
 tools/install_missing_packages.sh "${packages[@]}"

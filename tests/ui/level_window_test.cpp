@@ -39,6 +39,17 @@ private:
         return window_->findChild<QLabel*>("game_time_sec")->palette().color(QPalette::WindowText);
     }
 
+    // The name of the widget with the keyboard focus. Without a keyboard a Wayland compositor
+    // activates no window (the headless test run has none), so the application has no focus
+    // widget there and the window's own, which Tab moves all the same, stands in for it.
+    // Elsewhere the window is active once shown and the application's focus widget is the one.
+    QString focused() const
+    {
+        const QWidget* focus = QGuiApplication::platformName().startsWith("wayland")
+            ? window_->focusWidget() : QApplication::focusWidget();
+        return focus != nullptr ? focus->objectName() : QStringLiteral("(no focus widget)");
+    }
+
     // Where the two picture boxes and the gap between them lie, as one rectangle.
     QRect pictures_and_gap() const { return geometry("Picture1").united(geometry("Picture2")); }
 
@@ -125,10 +136,10 @@ private Q_SLOTS:
                 click(*window_, hot_spot_centre(*window_, k, 0));
         }
         widget("Picture1")->setFocus();
-        QStringList seen{QApplication::focusWidget()->objectName()};
+        QStringList seen{focused()};
         for (int i = 1; i < order.size(); ++i) {
             QTest::keyClick(window_.get(), Qt::Key_Tab);
-            seen << QApplication::focusWidget()->objectName();
+            seen << focused();
         }
         QCOMPARE(seen, order);
     }
@@ -152,11 +163,9 @@ private Q_SLOTS:
         widget("next_game_cmd")->setEnabled(true);
         widget("exit_cmd")->setFocus();
         QTest::keyClick(window_.get(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), first);
+        QCOMPARE(focused(), first);
     }
 
-    // Catches the last level's seconds display starting in the label colour, or the blink timer
-    // not running from the window's creation.
     // Catches a caption cut off by its small button: every character must lie in the
     // button's contents area, in the font the button draws with.
     void set_game_time_caption_fits_its_button()
@@ -176,6 +185,8 @@ private Q_SLOTS:
         QVERIFY(button->font().pointSizeF() >= 6);
     }
 
+    // Catches the last level's seconds display starting in the label colour, or the blink timer
+    // not running from the window's creation.
     void last_level_starts_black_with_the_blink_running()
     {
         open(3);
