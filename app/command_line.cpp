@@ -1,12 +1,17 @@
 #include "app/command_line.h"
 
 #include "app/app_identity.h"
+#include "app/printable_text.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,8 +56,8 @@ QString help_text()
 }
 
 // Whether the toolkit has somewhere to open windows: an X or Wayland display named in the
-// environment or on the command line, or a platform chosen. Without one the toolkit aborts
-// with advice about reinstalling.
+// environment or on the command line, or a platform chosen. Without one the toolkit would
+// only fail to reach its default display; this says what is missing before it is started.
 bool display_available(const QCommandLineParser& parser)
 {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -63,16 +68,57 @@ bool display_available(const QCommandLineParser& parser)
     return parser.isSet(QStringLiteral("platform")) || parser.isSet(QStringLiteral("display"));
 }
 
+const ToolkitOption* find_toolkit_option(std::string_view name)
+{
+    for (const ToolkitOption& option : toolkit_options) {
+        if (name == option.name)
+            return &option;
+    }
+    return nullptr;
+}
+
+// The toolkit reads "-name value" (and "--name value") but, for most of its options, not
+// "-name=value": given -platform=offscreen it would quietly try its default platform instead.
+// So each option this reader accepted is handed on as "-name value", its value's bytes as they
+// came. Called only on arguments that parsed, which are all options of the toolkit.
+ToolkitArguments toolkit_arguments(int argc, char** argv)
+{
+    std::vector<std::string> arguments{argc > 0 ? argv[0] : ""};
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument = argv[i];
+        if (argument == "--")
+            break;  // what follows would be positional, and there was none
+        const std::size_t dashes = argument.starts_with("--") ? 2 : argument.starts_with('-') ? 1 : 0;
+        argument.remove_prefix(dashes);
+        const std::size_t assign = argument.find('=');
+        const std::string_view name = argument.substr(0, assign);
+        const ToolkitOption* option = dashes > 0 ? find_toolkit_option(name) : nullptr;
+        if (option == nullptr) {  // not after a successful parse; handed on as it came
+            arguments.emplace_back(argv[i]);
+            continue;
+        }
+        arguments.push_back("-" + std::string(name));
+        if (!option->takes_value)
+            continue;
+        if (assign != std::string_view::npos)
+            arguments.emplace_back(argument.substr(assign + 1));
+        else if (i + 1 < argc)
+            arguments.emplace_back(argv[++i]);
+    }
+    return ToolkitArguments(std::move(arguments));
+}
+
 int usage_error(const QString& message)
 {
     const QString name = QLatin1String(app_identity::name);
-    print(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(name, message));
+    print(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
+                      .arg(name, printable_text(message)));
     return 2;
 }
 
 }  // namespace
 
-std::optional<int> answer_command_line(int argc, char** argv)
+std::variant<int, ToolkitArguments> answer_command_line(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -115,5 +161,5 @@ std::optional<int> answer_command_line(int argc, char** argv)
                           .arg(QLatin1String(app_identity::name)));
         return 1;
     }
-    return std::nullopt;
+    return toolkit_arguments(argc, argv);
 }

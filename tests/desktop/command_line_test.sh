@@ -37,6 +37,15 @@ while IFS='|' read -r args want_status want_out want_err; do
 done <<<"$cases"
 rm -f /tmp/command_line_test.$$
 
+# A line feed in an argument does not split the message: control characters are shown as \xNN.
+err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$exe" $'level\n2' 2>&1 >/dev/null)
+status=$?
+if [ "$status" != 2 ] || [ "$err" != "$name: unexpected argument 'level\x0a2'; the game takes none.
+Try '$name --help' for more information." ]; then
+    echo "FAIL: $name \$'level\\n2': status $status (want 2), stderr: $err"
+    failures=$((failures + 1))
+fi
+
 # The toolkit's options are not usage errors: -platform picks offscreen over the environment's
 # unreachable X display, so the game runs until it is stopped (status 124 from timeout).
 DISPLAY=:9999 QT_QPA_PLATFORM=xcb timeout 3 "$exe" -platform offscreen -style fusion -reverse 2>/dev/null

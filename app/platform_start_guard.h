@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/platform_request.h"
+#include "app/platform_start_failure.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <mutex>
+#include <vector>
+
+// Watches the toolkit start its platform, from before the application object is built until
+// confirm_started(). Meanwhile what the toolkit logs is held back. If the start fails, the
+// toolkit's fatal message would abort the program with advice about reinstalling it; instead
+// the player gets one line on stderr saying what went wrong (see platform_start_failure.h) and
+// the program ends with its status at once, so that nothing of a half-built toolkit runs after
+// it. If the start succeeds, what was held back goes to the message handler that was there
+// before, which takes over again. One at a time.
+class PlatformStartGuard {
+public:
+    // The arguments the application object will be given, read now, before it takes its own
+    // options out of them.
+    PlatformStartGuard(int argc, const char* const* argv);
+    ~PlatformStartGuard();
+    PlatformStartGuard(const PlatformStartGuard&) = delete;
+    PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
+
+    // Once the application object is built. A platform without a screen has nowhere to show a
+    // window (the toolkit would abort at the first one), so that ends the program too.
+    void confirm_started();
+
+private:
+    struct HeldMessage {
+        QtMsgType type;
+        QByteArray file;
+        int line;
+        QByteArray function;
+        QByteArray category;
+        QString text;
+    };
+
+    static void hold(QtMsgType type, const QMessageLogContext& context, const QString& text);
+    [[noreturn]] void fail(const PlatformStartFailure& failure);
+    void hand_back();
+
+    PlatformRequest request_;
+    std::mutex mutex_;
+    std::vector<HeldMessage> held_;
+    QtMessageHandler previous_handler_ = nullptr;
+    bool watching_ = false;
+};
