@@ -10,16 +10,7 @@ set -uo pipefail
 exe=$1 name=$2
 failures=0
 
-runtime_dir=$(mktemp -d)  # a fresh XDG_RUNTIME_DIR: no Wayland compositor in it
-out=$(mktemp)
-err=$(mktemp)
-trap 'rm -rf "$runtime_dir" "$out" "$err"' EXIT
-
-# An X display number with nothing behind it: no socket (file or abstract), no lock file.
-x=55
-while [ -e /tmp/.X11-unix/X$x ] || [ -e /tmp/.X$x-lock ] || grep -q "/tmp/.X11-unix/X$x\$" /proc/net/unix; do
-    x=$((x + 1))
-done
+. "$(dirname "$0")/start_scratch.sh"  # runtime_dir, out, err, x
 
 # Only what each case sets: none of the caller's displays, platforms or Qt settings.
 clean_env=(env -i "PATH=$PATH" "HOME=${HOME:-/}" "XDG_RUNTIME_DIR=$runtime_dir")

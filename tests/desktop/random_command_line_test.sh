@@ -15,16 +15,7 @@ seed=${RANDOM_COMMAND_LINE_SEED:-1}
 count=${RANDOM_COMMAND_LINE_COUNT:-150}
 echo "random command lines: seed $seed, $count lines"
 
-runtime_dir=$(mktemp -d)  # never a real compositor's
-out=$(mktemp)
-err=$(mktemp)
-trap 'rm -rf "$runtime_dir" "$out" "$err"' EXIT
-
-# An X display number with nothing behind it, so that no line reaches a real X server.
-x=55
-while [ -e /tmp/.X11-unix/X$x ] || [ -e /tmp/.X$x-lock ] || grep -q "/tmp/.X11-unix/X$x\$" /proc/net/unix; do
-    x=$((x + 1))
-done
+. "$(dirname "$0")/start_scratch.sh"  # runtime_dir, out, err, x
 
 # A generator of its own (not bash's RANDOM, whose sequence bash versions may change).
 state=$seed
