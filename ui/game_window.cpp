@@ -4,6 +4,7 @@
 #include "ui/game_palette.h"
 
 #include <QAbstractButton>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QWindow>
@@ -36,6 +37,18 @@ void GameWindow::showEvent(QShowEvent* event)
         connect(windowHandle(), &QWindow::screenChanged, this, &GameWindow::keep_size_on_new_screen);
     }
     double_click_guard_->arm();
+}
+
+void GameWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;  // minimised: kept, so that it comes back at once
+    // The toolkit keeps a hidden window's painted pixels (megabytes at a high scale), though the
+    // game shows it again only after a move, which repaints it whole at whatever size the store
+    // has then. Not an empty store: some window systems reject a zero-sized buffer.
+    if (QBackingStore* store = backingStore(); store != nullptr && store->size() != QSize(1, 1))
+        store->resize(QSize(1, 1));
 }
 
 void GameWindow::keep_size_on_new_screen()

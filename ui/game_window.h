@@ -10,6 +10,8 @@ class DoubleClickGuard;
 // asks for the end of the program: with every other window hidden, nothing would be left on
 // the screen.
 //
+// A window the game hides gives up its painted pixels until it is shown again.
+//
 // A window just shown ignores the second half of a double-click begun before it was there,
 // and Return or Enter presses the focused button, as Space does.
 class GameWindow : public QWidget {
@@ -23,6 +25,7 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 

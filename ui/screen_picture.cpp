@@ -20,7 +20,9 @@ const QPixmap& ScreenPicture::pixmap()
     if (!pixmap_.isNull() && pixmap_.devicePixelRatio() == ratio)
         return pixmap_;
     if (ratio == 1) {
-        pixmap_ = QPixmap(resource_);
+        // Not QPixmap(file name): that keeps a copy in the application's pixmap cache, which
+        // would outlive the release below.
+        pixmap_ = QPixmap::fromImage(QImage(resource_));
         return pixmap_;
     }
     QImage twin(QString::fromStdString(double_size_name(resource_.toStdString())));
@@ -37,6 +39,12 @@ const QPixmap& ScreenPicture::pixmap()
 // no event when only the ratio changes, so the screen's signals stand in for one.
 bool ScreenPicture::eventFilter(QObject*, QEvent* event)
 {
+    // Hidden by the program (its window hidden as the game moves on), not minimised: a window
+    // the player restores should come back without decoding anything.
+    if (event->type() == QEvent::Hide && !event->spontaneous()) {
+        pixmap_ = QPixmap();
+        return false;
+    }
     if (event->type() == QEvent::Show && !watching_window_) {
         if (QWindow* window = widget_.window()->windowHandle()) {
             watching_window_ = true;

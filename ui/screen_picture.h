@@ -13,12 +13,20 @@ class QWidget;
 // before the first paint, and at ratio 1 nothing but the picture itself. When the window moves
 // to another screen or its screen's scale changes, the widget is repainted and the picture made
 // again if the ratio is no longer the same.
+//
+// Only what is on screen is held decoded: when the game hides the widget's window the decoded
+// picture is let go (the compressed resource stays, as it is compiled in), and the next paint
+// decodes it again for the ratio of the screen the window then appears on.
 class ScreenPicture : public QObject {
+    Q_OBJECT
 public:
     ScreenPicture(QWidget& widget, const QString& resource);
 
     // The picture for the widget's current ratio, to be drawn at a point in logical coordinates.
     const QPixmap& pixmap();
+
+    // Whether a decoded picture is held now.
+    bool holds_decoded_picture() const { return !pixmap_.isNull(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,6 +3,7 @@
 // hot-spot and marker keeps its logical place. Run on two screens of ratios 1 and 2 (ctest gives
 // the offscreen platform such a configuration), a window's picture follows it from one to the
 // other.
+#include "app/game.h"
 #include "core/picture_scale.h"
 #include "tests/support/game_driver.h"
 #include "tests/support/manual_clock.h"
@@ -11,9 +12,12 @@
 #include "ui/game_over_window.h"
 #include "ui/level_window.h"
 #include "ui/picture_box.h"
+#include "ui/screen_picture.h"
+#include "ui/start_window.h"
 #include "ui/twips.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <QScreen>
 #include <QtTest>
@@ -58,6 +62,33 @@ QImage resource_picture(const QString& name, int scale)
 QImage scaled_to_ratio(const QImage& picture, QSize logical, qreal ratio)
 {
     return picture.scaled((QSizeF(logical) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// What a window's picture must look like at `ratio`: the picture itself at 1, its double-size
+// twin at 2, the twin smoothly scaled in between.
+QImage expected_picture(const QString& name, qreal ratio)
+{
+    if (ratio == 1)
+        return resource_picture(name, 1);
+    const QImage two = resource_picture(name, double_scale);
+    return ratio == double_scale ? two : scaled_to_ratio(two, two.size() / double_scale, ratio);
+}
+
+// What `window` last painted, as the toolkit keeps it for the window system (a raster image at
+// the device's resolution), not a fresh rendering. The offscreen platform's screen grab cannot
+// stand in: at a scale factor it cuts the window to its logical size in device pixels.
+QImage on_screen(QWidget& window)
+{
+    const auto* painted = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
+    return painted != nullptr ? painted->copy() : QImage();
+}
+
+int decoded_pictures(const QWidget& window)
+{
+    int count = 0;
+    for (const ScreenPicture* picture : window.findChildren<ScreenPicture*>())
+        count += picture->holds_decoded_picture();
+    return count;
 }
 
 // Where a grab shows red that was not there before: the bounding box of a marker's ring.
@@ -151,9 +182,7 @@ private Q_SLOTS:
             QVERIFY2(mean_gap(grab, one, area) < 0.5, qPrintable(QString::number(mean_gap(grab, one, area))));
             return;
         }
-        const QImage two = resource_picture(picture, double_scale);
-        const QImage expected = ratio_ == double_scale ? two : scaled_to_ratio(two, two.size() / double_scale, ratio_);
-        const double to_expected = mean_gap(grab, expected, area);
+        const double to_expected = mean_gap(grab, expected_picture(picture, ratio_), area);
         const double to_blown_up = mean_gap(grab, scaled_to_ratio(one, one.size(), ratio_), area);
         qInfo("mean gap to the 2x picture %.2f, to the 1x picture blown up %.2f", to_expected, to_blown_up);
         QVERIFY2(to_expected < 0.5, qPrintable(QString::number(to_expected)));
@@ -203,6 +232,49 @@ private Q_SLOTS:
             QCOMPARE(grab.size(), shown->size() * ratio);
             const double gap = mean_gap(grab, resource_picture(picture, ratio), logical * ratio);
             QVERIFY2(gap < 0.5, qPrintable(QStringLiteral("at ratio %1: %2").arg(ratio).arg(gap)));
+        }
+    }
+
+    // Catches a window that keeps its decoded pictures once the game has moved on from it, and
+    // one that comes back blank, stale or at another ratio's picture when it is shown again:
+    // twice, level 1 runs out of time, and the game-over screen leads back to the title.
+    void hidden_windows_let_their_pictures_go()
+    {
+        Game game(dialogs_);
+        game.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&game.start()));
+        const QSize level_picture(picture_width_px, picture_height_px);
+        // The picture's device pixels where the window shows it; true once they match.
+        const auto shows = [this](QWidget& window, QPoint at, const QString& picture, QSize logical) {
+            const QPoint device_at = at * ratio_;
+            const QSize device_size = logical * ratio_;
+            const QImage shown = on_screen(window).copy(QRect(device_at, device_size));
+            const double gap = mean_gap(shown, expected_picture(picture, ratio_), device_size);
+            if (gap >= 0.5)
+                qInfo("%s: mean gap %.2f", qPrintable(window.objectName()), gap);
+            return gap < 0.5;
+        };
+        for (int round = 1; round <= 2; ++round) {
+            click_widget(game.start(), "Command1");
+            LevelWindow& level = game.level(1);
+            QVERIFY(QTest::qWaitForWindowExposed(&level));
+            click_widget(level, "Command1");  // uncovers the pictures
+            QWidget* right = static_cast<PictureBox*>(level.findChild<QWidget*>("Picture2"))->inner();
+            QTRY_VERIFY(shows(level, right->mapTo(&level, QPoint()), "level1_right.jpg", level_picture));
+            QCOMPARE(decoded_pictures(level), 2);
+
+            while (level.timer1().isActive())
+                tick(level.timer1());
+            GameOverWindow& game_over = game.game_over();
+            QVERIFY(QTest::qWaitForWindowExposed(&game_over));
+            QVERIFY(!level.isVisible());
+            QCOMPARE(decoded_pictures(level), 0);
+            QTRY_VERIFY(shows(game_over, QPoint(), "game_over.jpg", QSize(626, 601)));
+
+            click(game_over, centre_of(game_over, "Label1"));
+            QVERIFY(game.start().isVisible());
+            QVERIFY(!game_over.isVisible());
+            QCOMPARE(decoded_pictures(game_over), 0);
         }
     }
 
