@@ -2,7 +2,9 @@
 
 #include "app/app_identity.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -82,9 +84,37 @@ private:
     std::map<int, QPixmap> decoded_;
 };
 
+// Watches every event of the application until the first paint, then sets the icon as soon as
+// that paint's event is done (after the frame went to the window system) and goes away.
+class IconAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !queued_) {
+            queued_ = true;
+            QMetaObject::invokeMethod(this, [this] {
+                QApplication::setWindowIcon(window_icon());
+                deleteLater();
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    bool queued_ = false;
+};
+
 }  // namespace
 
 QIcon window_icon()
 {
     return QIcon(new WindowIconEngine);
+}
+
+void set_window_icon_after_first_paint(QApplication& app)
+{
+    app.installEventFilter(new IconAfterFirstPaint(&app));
 }

@@ -2,7 +2,14 @@
 
 #include <QIcon>
 
-// The game's icon for every window: the PNG sizes of desktop/icons, compiled in. A size is
-// decoded only when the window system first asks for it, so a start-up on a platform that
+class QApplication;
+
+// The game's icon for every window: the small PNG sizes of desktop/icons, compiled in. A size
+// is decoded only when the window system first asks for it, so a start-up on a platform that
 // shows no window icons decodes none, and no icon plugin is loaded.
 QIcon window_icon();
+
+// Gives every window the icon once the first window has finished its first paint: the icon is
+// no part of the first frame, and handing its sizes to the window system before the window is
+// mapped only delays the frame.
+void set_window_icon_after_first_paint(QApplication& app);
