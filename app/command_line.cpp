@@ -97,7 +97,8 @@ ToolkitArguments toolkit_arguments(int argc, char** argv)
             arguments.emplace_back(argv[i]);
             continue;
         }
-        arguments.push_back("-" + std::string(name));
+        // Built by append: gcc 12 at -O3 warns falsely (-Wrestrict) on "-" + std::string.
+        arguments.emplace_back(1, '-').append(name);
         if (!option->takes_value)
             continue;
         if (assign != std::string_view::npos)
