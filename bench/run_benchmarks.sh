@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, in build-bench/) and runs them all; prints medians (the
 # start-up figures also best values), the start-up and memory figures at scale 1 and 2.
-#   bench/run_benchmarks.sh [--runs N] [--idle-seconds S] [--ticks N] [--skip-countdown] [--xvfb]
+#   bench/run_benchmarks.sh [--runs N] [--idle-seconds S] [--ticks N] [--games N] [--skip-countdown] [--xvfb]
 # Measures on Qt's offscreen platform. With --xvfb, and xvfb-run installed (Debian package
-# xvfb), everything runs a second time on the xcb platform under a virtual X server.
+# xvfb), everything runs a second time on the xcb platform under a virtual X server, and the
+# start-up is also timed from outside, to the title window's caption on the X screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=12          # start-up processes per program and scale
+screen_runs=20   # start-ups per program and scale timed on the X screen (with --xvfb)
 repeats=3        # runs of the idle and event-cost programs
 idle_seconds=10
 ticks=60
+games=200        # whole games of the long-play run, per scale
 countdown=1
 xvfb=0
 while [ $# -gt 0 ]; do
@@ -18,9 +21,10 @@ while [ $# -gt 0 ]; do
         --runs) runs=$2; shift ;;
         --idle-seconds) idle_seconds=$2; shift ;;
         --ticks) ticks=$2; shift ;;
+        --games) games=$2; shift ;;
         --skip-countdown) countdown=0 ;;
         --xvfb) xvfb=1 ;;
-        *) echo "usage: $0 [--runs N] [--idle-seconds S] [--ticks N] [--skip-countdown] [--xvfb]" >&2; exit 2 ;;
+        *) echo "usage: $0 [--runs N] [--idle-seconds S] [--ticks N] [--games N] [--skip-countdown] [--xvfb]" >&2; exit 2 ;;
     esac
     shift
 done
@@ -28,7 +32,7 @@ done
 build=${BENCH_BUILD_DIR:-build-bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --target startup_bench game_startup_probe minimal_title_window minimal_two_pictures \
-    idle_bench countdown_bench event_cost_bench
+    idle_bench countdown_bench event_cost_bench screen_startup_bench move_bench long_play_bench
 bin=$build/bench
 
 # "key value" lines from several runs in, one line per key out: median, then every run.
@@ -53,6 +57,15 @@ run_all() {
         "${prefix[@]}" env QT_QPA_PLATFORM="$platform" QT_SCALE_FACTOR=$scale "$bin/startup_bench" --runs "$runs" 2>/dev/null
         echo
     done
+    if [ "$platform" = xcb ]; then
+        # Polled on the screen itself, so each scale gets a server of its own with a screen as
+        # large in logical pixels, where the title window fits as at scale 1.
+        for scale in 1 2; do
+            xvfb-run -a -s "-screen 0 $((1280 * scale))x$((1024 * scale))x24" \
+                env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$bin/screen_startup_bench" --runs "$screen_runs" 2>/dev/null
+            echo
+        done
+    fi
     echo "# idle cost: $repeats runs of $idle_seconds s per phase (target: below 0.2 % of a core)"
     for _ in $(seq "$repeats"); do
         "${prefix[@]}" env QT_QPA_PLATFORM="$platform" "$bin/idle_bench" --seconds "$idle_seconds" 2>/dev/null
@@ -62,6 +75,20 @@ run_all() {
     for _ in $(seq "$repeats"); do
         "${prefix[@]}" env QT_QPA_PLATFORM="$platform" "$bin/event_cost_bench" 2>/dev/null
     done | grep -v '^#' | medians
+    echo
+    echo "# move to the new window painted with its pictures, ms: $repeats runs of 30 rounds per scale, median of each run's figure (_first: round 1, which creates the windows)"
+    for scale in 1 2; do
+        echo "## scale $scale"
+        for _ in $(seq "$repeats"); do
+            "${prefix[@]}" env QT_QPA_PLATFORM="$platform" QT_SCALE_FACTOR=$scale "$bin/move_bench" 2>/dev/null
+        done | grep -v '^#' | medians
+    done
+    echo
+    echo "# resident memory over $games whole games, victory and time-out in turns: one run per scale"
+    for scale in 1 2; do
+        echo "## scale $scale"
+        "${prefix[@]}" env QT_QPA_PLATFORM="$platform" QT_SCALE_FACTOR=$scale "$bin/long_play_bench" --games "$games" 2>/dev/null | grep -v '^#'
+    done
     if [ "$countdown" = 1 ]; then
         echo
         echo "# countdown drift over $ticks ticks (target: below 20 ms); takes $ticks s"
