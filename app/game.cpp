@@ -1,8 +1,8 @@
 #include "app/game.h"
 
-#include "ui/game_end_window.h"
-#include "ui/game_over_window.h"
+#include "core/screens.h"
 #include "ui/level_window.h"
+#include "ui/picture_window.h"
 #include "ui/start_window.h"
 
 #include <QCoreApplication>
@@ -72,20 +72,21 @@ LevelWindow& Game::level(int number)
     return *window;
 }
 
-GameOverWindow& Game::game_over()
+PictureWindow& Game::game_over()
 {
     if (!game_over_) {
-        game_over_ = created<GameOverWindow>();
-        connect(game_over_.get(), &GameOverWindow::back_to_start_requested, this,
-                [this] { move(start(), game_over()); });
+        game_over_ = created<PictureWindow>(screen::game_over);
+        connect(game_over_.get(), &PictureWindow::activated, this, [this] { move(start(), game_over()); });
     }
     return *game_over_;
 }
 
-GameEndWindow& Game::game_end()
+PictureWindow& Game::game_end()
 {
-    if (!game_end_)
-        game_end_ = created<GameEndWindow>();
+    if (!game_end_) {
+        game_end_ = created<PictureWindow>(screen::victory);
+        connect(game_end_.get(), &PictureWindow::activated, this, &Game::end_program);
+    }
     return *game_end_;
 }
 

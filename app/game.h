@@ -7,10 +7,9 @@
 #include <vector>
 
 class Dialogs;
-class GameEndWindow;
-class GameOverWindow;
 class GameWindow;
 class LevelWindow;
+class PictureWindow;
 class StartWindow;
 
 // The six windows and every move between them. A window is created the first time it is
@@ -23,8 +22,8 @@ public:
     struct Windows {
         StartWindow* start = nullptr;
         std::array<LevelWindow*, 3> levels{};  // game_1, game_2, game_3
-        GameOverWindow* game_over = nullptr;
-        GameEndWindow* game_end = nullptr;
+        PictureWindow* game_over = nullptr;
+        PictureWindow* game_end = nullptr;
 
         std::vector<GameWindow*> all() const;  // the created ones
     };
@@ -36,8 +35,8 @@ public:
 
     StartWindow& start();
     LevelWindow& level(int number);  // 1 to 3
-    GameOverWindow& game_over();
-    GameEndWindow& game_end();
+    PictureWindow& game_over();
+    PictureWindow& game_end();
 
     Windows created_windows() const;
 
@@ -57,7 +56,7 @@ private:
     Dialogs& dialogs_;
     std::unique_ptr<StartWindow> start_;
     std::array<std::unique_ptr<LevelWindow>, 3> levels_;
-    std::unique_ptr<GameOverWindow> game_over_;
-    std::unique_ptr<GameEndWindow> game_end_;
+    std::unique_ptr<PictureWindow> game_over_;
+    std::unique_ptr<PictureWindow> game_end_;
     bool ended_ = false;
 };

@@ -6,19 +6,21 @@
 
 #include "app/application_setup.h"
 #include "app/game.h"
+#include "core/levels.h"
+#include "core/screens.h"
 #include "ui/dialogs.h"
-#include "ui/game_end_window.h"
-#include "ui/game_over_window.h"
 #include "ui/level_window.h"
+#include "ui/picture_window.h"
 #include "ui/start_window.h"
 
 #include <functional>
+#include <string_view>
 
 namespace {
 
 // Creates a window (through `create`), shows it, hides `previous`, and reports the time to
 // create it and to its first finished paint.
-QWidget& open_window(const char* name, const std::function<QWidget&()>& create, QWidget& previous)
+QWidget& open_window(std::string_view name, const std::function<QWidget&()>& create, QWidget& previous)
 {
     const std::int64_t t0 = bench::monotonic_ns();
     QWidget& window = create();
@@ -28,7 +30,7 @@ QWidget& open_window(const char* name, const std::function<QWidget&()>& create, 
     previous.hide();
     const std::int64_t painted = bench::probe().wait_for_paint(&window, before);
     if (painted < 0) {
-        std::fprintf(stderr, "%s was never painted\n", name);
+        std::fprintf(stderr, "%s was never painted\n", std::string(name).c_str());
         std::exit(1);
     }
     const std::string key(name);
@@ -59,11 +61,10 @@ int main(int argc, char** argv)
         bench::report("startup_vmhwm_kb", static_cast<double>(bench::status_kb("VmHWM")));
 
         QWidget* previous = &game.start();
-        previous = &open_window("game_1", [&]() -> QWidget& { return game.level(1); }, *previous);
-        previous = &open_window("game_2", [&]() -> QWidget& { return game.level(2); }, *previous);
-        previous = &open_window("game_3", [&]() -> QWidget& { return game.level(3); }, *previous);
-        previous = &open_window("game_over", [&]() -> QWidget& { return game.game_over(); }, *previous);
-        previous = &open_window("game_end", [&]() -> QWidget& { return game.game_end(); }, *previous);
+        for (const LevelRecord& record : levels())
+            previous = &open_window(record.name, [&]() -> QWidget& { return game.level(record.number); }, *previous);
+        previous = &open_window(screen::game_over.name, [&]() -> QWidget& { return game.game_over(); }, *previous);
+        previous = &open_window(screen::victory.name, [&]() -> QWidget& { return game.game_end(); }, *previous);
         bench::report("all_windows_vmhwm_kb", static_cast<double>(bench::status_kb("VmHWM")));
         bench::report("all_windows_vmrss_kb", static_cast<double>(bench::status_kb("VmRSS")));
         QCoreApplication::exit(0);

@@ -6,6 +6,9 @@
 // ends; without it, it stays open.
 #include "bench_support.h"
 
+#include "core/levels.h"
+#include "core/picture_scale.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -14,20 +17,20 @@ int main(int argc, char** argv)
 {
     bench::PaintProbeApplication app(argc, argv);
 
-    const bool double_size = app.devicePixelRatio() > 1;
-    auto picture = [double_size](const char* name) {
-        QPixmap pixmap(QStringLiteral(":/pictures/%1%2.jpg").arg(QLatin1String(name), double_size ? "@2x" : ""));
-        pixmap.setDevicePixelRatio(double_size ? 2 : 1);
+    const int scale = app.devicePixelRatio() > 1 ? double_scale : 1;
+    auto picture = [scale](std::string_view name) {
+        QPixmap pixmap(QStringLiteral(":/pictures/") + QString::fromStdString(picture_file(name, scale)));
+        pixmap.setDevicePixelRatio(scale);
         return pixmap;
     };
 
     QWidget window;
     window.setFixedSize(1055, 569);  // a level window's size
     auto* left = new QLabel(&window);
-    left->setPixmap(picture("level1_left"));
+    left->setPixmap(picture(level(1).left_picture));
     left->setGeometry(34, 34, 497, 449);
     auto* right = new QLabel(&window);
-    right->setPixmap(picture("level1_right"));
+    right->setPixmap(picture(level(1).right_picture));
     right->setGeometry(546, 34, 497, 449);
 
     bench::report_first_paint(window, argc, argv);

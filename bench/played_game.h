@@ -8,9 +8,8 @@
 #include "tests/support/game_driver.h"
 #include "tests/support/manual_clock.h"
 #include "tests/support/scripted_dialogs.h"
-#include "ui/game_end_window.h"
-#include "ui/game_over_window.h"
 #include "ui/level_window.h"
+#include "ui/picture_window.h"
 #include "ui/start_window.h"
 
 #include <algorithm>

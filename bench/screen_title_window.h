@@ -1,14 +1,17 @@
 #pragma once
 
+#include "core/screens.h"
+#include "ui/twips.h"
+
 #include <QRect>
 
-// Where the title window and its start button are, in logical pixels, as ui/start_window.cpp
-// lays them out (its twips divided by 15): the minimal title window copies both, so that a
-// poller of the screen finds either program's caption in the same place.
+// Where the title window and its start button are, in logical pixels, as the game lays them
+// out: the minimal title window takes both from the game's table, so that a poller of the
+// screen finds either program's caption in the same place.
 namespace bench {
 
-inline constexpr QRect title_window_client_area{480, 151, 312, 213};
-inline constexpr QRect title_button_in_window{104, 80, 97, 33};
+inline constexpr QRect title_window_client_area = twips_rect(screen::title.client_area);
+inline constexpr QRect title_button_in_window = twips_rect(screen::title.click_area);
 
 inline constexpr QRect title_button_on_screen()
 {

@@ -4,6 +4,9 @@
 // from the moment just before its fork; a scale set in QT_SCALE_FACTOR reaches all three.
 #include "bench_support.h"
 
+#include "core/levels.h"
+#include "core/screens.h"
+
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -111,7 +115,11 @@ int main(int argc, char** argv)
 
     std::printf("## game (title window Start; then each window created, shown, painted)\n");
     std::vector<std::string> game_keys{"startup_to_first_paint_ms", "startup_vmhwm_kb"};
-    for (const char* window : {"game_1", "game_2", "game_3", "game_over", "game_end"}) {
+    std::vector<std::string_view> windows;  // in the order the probe opens them
+    for (const LevelRecord& record : levels())
+        windows.push_back(record.name);
+    windows.insert(windows.end(), {screen::game_over.name, screen::victory.name});
+    for (const std::string_view window : windows) {
         for (const char* figure : {"_create_ms", "_create_to_paint_ms", "_vmrss_kb"})
             game_keys.push_back(std::string(window) + figure);
     }

@@ -7,8 +7,11 @@
 // above 1: "level1_left.jpg" has "level1_left@2x.jpg" beside it.
 inline constexpr int double_scale = 2;
 
-inline std::string double_size_name(std::string_view name)
+// The file of picture `name` painted at scale 1 (the name itself) or double_scale (its twin).
+inline std::string picture_file(std::string_view name, int scale)
 {
+    if (scale == 1)
+        return std::string(name);
     const std::size_t dot = name.rfind('.');
     const std::size_t stem = dot == std::string_view::npos ? name.size() : dot;
     return std::string(name.substr(0, stem)) + "@2x" + std::string(name.substr(stem));

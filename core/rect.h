@@ -1,6 +1,7 @@
 #pragma once
 
-// A rectangle in twips (15 per pixel), measured from the top-left corner of its picture.
+// A rectangle in twips (15 per pixel), measured from the top-left corner of what holds it: its
+// picture, its window's client area, or the screen.
 struct Rect {
     int left = 0;
     int top = 0;
@@ -22,3 +23,6 @@ struct Rect {
 };
 
 inline constexpr int twips_per_pixel = 15;
+
+// Twips to whole pixels, as the windows are laid out: a part of a pixel is dropped.
+constexpr int twips_to_pixels(int twips) { return twips / twips_per_pixel; }

@@ -2,11 +2,9 @@
 
 #include "core/time_value.h"
 
-#ifndef TEST_OPTION_PASSWORD
-#error "TEST_OPTION_PASSWORD must be set by the build"
-#endif
+#include "build_settings.h"
 
-std::string_view test_option_password() { return TEST_OPTION_PASSWORD; }
+std::string_view test_option_password() { return build_settings::test_option_password; }
 
 bool test_password_ok(std::string_view entry)
 {

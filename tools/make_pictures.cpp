@@ -2,8 +2,10 @@
 // at its own size and, from the same drawing code, at twice that size ("name@2x.jpg").
 #include "core/levels.h"
 #include "core/picture_scale.h"
+#include "core/screens.h"
 #include "tools/pictures/picture_kit.h"
 #include "tools/pictures/scenes.h"
+#include "ui/twips.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -48,7 +50,7 @@ std::array<QImage, 2> level_pictures(const pictures::LevelScene& scene, int scal
         QPainter p(&sides[static_cast<std::size_t>(side)]);
         p.setRenderHint(QPainter::Antialiasing);
         for (int k = 1; k <= record.difference_count(); ++k) {
-            const QRect hot = pictures::pixels(record.difference(k).hot_spot[static_cast<std::size_t>(side)]);
+            const QRect hot = twips_rect(record.difference(k).hot_spot[static_cast<std::size_t>(side)]);
             p.save();
             p.setClipRect(hot);
             scene.paint_difference(p, k, side, hot);
@@ -84,7 +86,7 @@ int main(int argc, char** argv)
     bool ok = true;
     for (const int scale : {1, double_scale}) {
         auto file_name = [scale](std::string_view name) {
-            return QString::fromStdString(scale == 1 ? std::string(name) : double_size_name(name));
+            return QString::fromStdString(picture_file(name, scale));
         };
         for (const LevelScene& scene : scenes) {
             const auto sides = level_pictures(scene, scale);
@@ -92,8 +94,8 @@ int main(int argc, char** argv)
             ok &= write_jpeg(sides[left_picture], folder, file_name(record.left_picture));
             ok &= write_jpeg(sides[right_picture], folder, file_name(record.right_picture));
         }
-        ok &= write_jpeg(game_over_picture(scale), folder, file_name("game_over.jpg"));
-        ok &= write_jpeg(victory_picture(scale), folder, file_name("game_end.jpg"));
+        ok &= write_jpeg(game_over_picture(scale), folder, file_name(screen::game_over.picture));
+        ok &= write_jpeg(victory_picture(scale), folder, file_name(screen::victory.picture));
     }
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

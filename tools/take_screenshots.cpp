@@ -15,9 +15,8 @@
 #include "tests/support/game_driver.h"
 #include "tests/support/manual_clock.h"
 #include "tests/support/scripted_dialogs.h"
-#include "ui/game_end_window.h"
-#include "ui/game_over_window.h"
 #include "ui/level_window.h"
+#include "ui/picture_window.h"
 #include "ui/start_window.h"
 
 #include <QApplication>
@@ -107,7 +106,7 @@ void take_screenshots(const QDir& folder)
     expect(timed_out_grabbed, "level 1 did not time out");
     dialogs.while_open = nullptr;
 
-    GameOverWindow& game_over = game.game_over();
+    PictureWindow& game_over = game.game_over();
     expect(game_over.isVisible(), "the time-out did not lead to game over");
     save(game_over, folder, "4-game-over.png");
 
@@ -142,7 +141,7 @@ void take_screenshots(const QDir& folder)
         find_difference(level3, k, k % 2);
     driver::click_widget(level3, "Label10_0");  // the last one: the level is left and reset at once
 
-    GameEndWindow& game_end = game.game_end();
+    PictureWindow& game_end = game.game_end();
     expect(game_end.isVisible(), "level 3 did not lead to the victory screen");
     save(game_end, folder, "5-victory.png");
 }

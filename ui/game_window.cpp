@@ -1,7 +1,9 @@
 #include "ui/game_window.h"
 
+#include "core/screens.h"
 #include "ui/double_click_guard.h"
 #include "ui/game_palette.h"
+#include "ui/twips.h"
 
 #include <QAbstractButton>
 #include <QBackingStore>
@@ -19,6 +21,11 @@ GameWindow::GameWindow(const QString& name, const QString& caption, const QRect&
     setPalette(game_palette());
     setGeometry(client_area);
     setFixedSize(client_area.size());
+}
+
+GameWindow::GameWindow(const ScreenRecord& screen)
+    : GameWindow(QString::fromUtf8(screen.name), QString::fromUtf8(screen.caption), twips_rect(screen.client_area))
+{
 }
 
 void GameWindow::closeEvent(QCloseEvent* event)

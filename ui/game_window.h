@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class DoubleClickGuard;
+struct ScreenRecord;
 
 // Every window of the game: its name, its caption, its client area fixed at the designed place
 // and size, the game's own light palette whatever the desktop's, and a frame with close and
@@ -18,6 +19,7 @@ class GameWindow : public QWidget {
     Q_OBJECT
 public:
     GameWindow(const QString& name, const QString& caption, const QRect& client_area);
+    explicit GameWindow(const ScreenRecord& screen);  // its name, caption and client area
 
 Q_SIGNALS:
     void end_requested();

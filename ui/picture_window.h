@@ -3,16 +3,22 @@
 #include "ui/game_window.h"
 
 class ScreenPicture;
+struct ScreenRecord;
 
-// A window whose background is a picture (a resource name) at natural size from its top-left
-// corner, at the screen's pixel ratio, cut off at the edges: the game-over and victory screens.
+// A screen whose background is its picture at natural size from its top-left corner, at the
+// screen's pixel ratio, cut off at the edges, with an invisible click area on it: the game-over
+// and victory screens. A click in the area, or Return or Space pressed once, activates it.
 class PictureWindow : public GameWindow {
     Q_OBJECT
 public:
-    PictureWindow(const QString& name, const QString& picture, const QRect& client_area);
+    explicit PictureWindow(const ScreenRecord& screen);
+
+Q_SIGNALS:
+    void activated();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ScreenPicture* picture_;

@@ -25,7 +25,7 @@ const QPixmap& ScreenPicture::pixmap()
         pixmap_ = QPixmap::fromImage(QImage(resource_));
         return pixmap_;
     }
-    QImage twin(QString::fromStdString(double_size_name(resource_.toStdString())));
+    QImage twin(QString::fromStdString(picture_file(resource_.toStdString(), double_scale)));
     if (ratio != double_scale) {
         const QSizeF logical = QSizeF(twin.size()) / double_scale;
         twin = twin.scaled((logical * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

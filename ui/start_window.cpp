@@ -1,5 +1,6 @@
 #include "ui/start_window.h"
 
+#include "core/screens.h"
 #include "core/window_texts.h"
 #include "ui/fitted_caption.h"
 #include "ui/twips.h"
@@ -7,11 +8,11 @@
 #include <QPushButton>
 
 StartWindow::StartWindow()
-    : GameWindow("Start", QString::fromUtf8(window_text::start_caption), twips_rect(7200, 2265, 4680, 3195))
+    : GameWindow(screen::title)
 {
     auto* command1 = new QPushButton(QString::fromUtf8(window_text::start_button), this);
-    command1->setObjectName("Command1");
-    command1->setGeometry(twips_rect(1560, 1200, 1455, 495));
+    command1->setObjectName(QString::fromUtf8(screen::title.click_area_name));
+    command1->setGeometry(twips_rect(screen::title.click_area));
     shrink_font_to_fit_caption(*command1);
     command1->setFocus();
     connect(command1, &QPushButton::clicked, this, &StartWindow::start_requested);

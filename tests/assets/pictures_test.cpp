@@ -3,6 +3,8 @@
 // shows its back-to-title words.
 #include "core/levels.h"
 #include "core/picture_scale.h"
+#include "core/screens.h"
+#include "ui/twips.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -34,10 +36,7 @@ constexpr int changed_gap = 40;
 constexpr double changed_share = 0.20;
 
 // The resource name of a picture at scale 1 or 2.
-QString file_at(std::string_view name, int scale)
-{
-    return QString::fromStdString(scale == 1 ? std::string(name) : double_size_name(name));
-}
+QString file_at(std::string_view name, int scale) { return QString::fromStdString(picture_file(name, scale)); }
 
 QImage load(std::string_view name, int scale)
 {
@@ -54,8 +53,8 @@ int channel_gap(QRgb a, QRgb b)
 // A catalogue rectangle in the pixels of the picture at scale.
 QRect pixels(const Rect& twips, int scale)
 {
-    return {twips.left / twips_per_pixel * scale, twips.top / twips_per_pixel * scale,
-            twips.width / twips_per_pixel * scale, twips.height / twips_per_pixel * scale};
+    const QRect at_1x = twips_rect(twips);
+    return {at_1x.topLeft() * scale, at_1x.size() * scale};
 }
 
 QRect grown_to_blocks(const QRect& r)
@@ -96,7 +95,7 @@ void PicturesTest::decodes_at_its_size_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
     const QSize level_size(picture_width_px, picture_height_px);
-    const QSize screen_size(626, 604);
+    const QSize screen_size(screen_picture_width_px, screen_picture_height_px);
     for (const int scale : {1, double_scale}) {
         for (const LevelRecord& record : levels()) {
             for (const std::string_view name : {record.left_picture, record.right_picture}) {
@@ -104,8 +103,10 @@ void PicturesTest::decodes_at_its_size_data()
                 QTest::newRow(qPrintable(file)) << file << level_size * scale;
             }
         }
-        for (const std::string_view name : {"game_over.jpg", "game_end.jpg"}) {
-            const QString file = file_at(name, scale);
+        for (const ScreenRecord* screen : screen::all) {
+            if (screen->picture.empty())
+                continue;
+            const QString file = file_at(screen->picture, scale);
             QTest::newRow(qPrintable(file)) << file << screen_size * scale;
         }
     }
@@ -205,7 +206,7 @@ void PicturesTest::hot_spot_plainly_differs()
 }
 
 // Catches back-to-title words missing from the game-over picture or drawn where a click on them
-// would miss the invisible label (pixels 416-576 across, 544-584 down at 1x).
+// would miss the invisible label Label1.
 void PicturesTest::back_to_title_words_inside_click_area_data()
 {
     QTest::addColumn<int>("scale");
@@ -216,8 +217,8 @@ void PicturesTest::back_to_title_words_inside_click_area_data()
 void PicturesTest::back_to_title_words_inside_click_area()
 {
     QFETCH(int, scale);
-    const QImage image = load("game_over.jpg", scale);
-    const QRect click_area(QPoint(416, 544) * scale, QPoint(576, 584) * scale - QPoint(1, 1));
+    const QImage image = load(screen::game_over.picture, scale);
+    const QRect click_area = pixels(screen::game_over.click_area, scale);
     // Four bold characters some 20 pixels high light a few hundred pixels (four times as many at 2x).
     QVERIFY(bright_pixels(image, click_area) >= 300 * scale * scale);
     // A band around the click area, narrower than the gap to the frame and the revolver, stays dark.

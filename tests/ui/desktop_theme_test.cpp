@@ -6,10 +6,9 @@
 #include "tests/support/manual_clock.h"
 #include "tests/support/scripted_dialogs.h"
 #include "ui/dialogs.h"
-#include "ui/game_end_window.h"
 #include "ui/game_font.h"
-#include "ui/game_over_window.h"
 #include "ui/level_window.h"
+#include "ui/picture_window.h"
 #include "ui/start_window.h"
 #include "ui/twips.h"
 

@@ -1,11 +1,11 @@
 #include "app/game.h"
+#include "core/screens.h"
 #include "tests/support/game_driver.h"
 #include "tests/support/manual_clock.h"
 #include "tests/support/scripted_dialogs.h"
-#include "ui/game_end_window.h"
-#include "ui/game_over_window.h"
 #include "ui/level_window.h"
 #include "ui/picture_box.h"
+#include "ui/picture_window.h"
 #include "ui/start_window.h"
 #include "ui/twips.h"
 
@@ -154,8 +154,8 @@ private Q_SLOTS:
         for (int k = 1; k <= 3; ++k) {
             const Rect m = window.level().record().difference(k).marker[0];
             const int diameter = std::min(m.width, m.height);
-            const QPoint p(PictureBox::border + px(m.left + (m.width - diameter) / 2) + 1,
-                           PictureBox::border + px(m.top + m.height / 2));
+            const QPoint p(PictureBox::border + twips_to_pixels(m.left + (m.width - diameter) / 2) + 1,
+                           PictureBox::border + twips_to_pixels(m.top + m.height / 2));
             const QColor c = left_grab.pixelColor(p);
             if (k == 2)
                 QVERIFY2(c.red() > 150 && c.green() < 100, qPrintable(c.name()));
@@ -169,7 +169,7 @@ private Q_SLOTS:
 
         click(game_->game_over(), QPoint(100, 100));  // outside Label1: nothing
         expect_one_window(game_->game_over());
-        click(game_->game_over(), twips_point(6240 + 2415 / 2, 8160 + 615 / 2));
+        click(game_->game_over(), twips_rect(screen::game_over.click_area).center());
         expect_one_window(game_->start());
         click_widget(game_->start(), "Command1");
         expect_one_window(window);
@@ -197,7 +197,7 @@ private Q_SLOTS:
         for (int t = 0; t < 31; ++t)
             tick(two.timer1());
         expect_one_window(game_->game_over());
-        click(game_->game_over(), twips_point(6240 + 100, 8160 + 100));
+        click(game_->game_over(), twips_rect(screen::game_over.click_area).topLeft() + twips_point(100, 100));
         click_widget(game_->start(), "Command1");
         QCOMPARE(time_shown(game_->level(1)), QStringLiteral("100"));
         play_level(1);

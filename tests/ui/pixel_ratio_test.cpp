@@ -5,13 +5,13 @@
 // other.
 #include "app/game.h"
 #include "core/picture_scale.h"
+#include "core/screens.h"
 #include "tests/support/game_driver.h"
 #include "tests/support/manual_clock.h"
 #include "tests/support/scripted_dialogs.h"
-#include "ui/game_end_window.h"
-#include "ui/game_over_window.h"
 #include "ui/level_window.h"
 #include "ui/picture_box.h"
+#include "ui/picture_window.h"
 #include "ui/screen_picture.h"
 #include "ui/start_window.h"
 #include "ui/twips.h"
@@ -37,6 +37,20 @@ WindowMaker level_window(int number)
     return [number](Dialogs& dialogs) { return std::make_unique<LevelWindow>(number, dialogs); };
 }
 
+WindowMaker picture_window(const ScreenRecord& screen)
+{
+    return [&screen](Dialogs&) { return std::make_unique<PictureWindow>(screen); };
+}
+
+QString picture_of(const ScreenRecord& screen) { return QString::fromUtf8(screen.picture); }
+
+// As much of a screen's picture as its window shows: the picture cut off at the client area.
+QSize shown_picture_size(const ScreenRecord& screen)
+{
+    const QSize picture(screen_picture_width_px, screen_picture_height_px);
+    return picture.boundedTo(twips_rect(screen.client_area).size());
+}
+
 // Mean per-channel difference of two images over the top-left `size` pixels.
 double mean_gap(const QImage& a, const QImage& b, QSize size)
 {
@@ -54,8 +68,7 @@ double mean_gap(const QImage& a, const QImage& b, QSize size)
 
 QImage resource_picture(const QString& name, int scale)
 {
-    const std::string file = scale == 1 ? name.toStdString() : double_size_name(name.toStdString());
-    return QImage(QStringLiteral(":/pictures/") + QString::fromStdString(file));
+    return QImage(QStringLiteral(":/pictures/") + QString::fromStdString(picture_file(name.toStdString(), scale)));
 }
 
 // A picture smoothly scaled to `ratio` times its logical size.
@@ -151,12 +164,12 @@ private Q_SLOTS:
         QTest::newRow("level 1 left") << level_window(1) << "Picture1" << "level1_left.jpg" << level_picture;
         QTest::newRow("level 2 right") << level_window(2) << "Picture2" << "level2_right.jpg" << level_picture;
         QTest::newRow("level 3 left") << level_window(3) << "Picture1" << "level3_left.jpg" << level_picture;
-        QTest::newRow("game over")
-            << WindowMaker([](Dialogs&) { return std::make_unique<GameOverWindow>(); }) << QString()
-            << "game_over.jpg" << QSize(626, 601);  // the window cuts the picture off at its bottom
-        QTest::newRow("victory")
-            << WindowMaker([](Dialogs&) { return std::make_unique<GameEndWindow>(); }) << QString()
-            << "game_end.jpg" << QSize(622, 598);  // cut off at the right and the bottom
+        // Cut off at the bottom, and the victory screen's also at the right.
+        for (const auto& [row, screen] :
+             {std::pair{"game over", &screen::game_over}, std::pair{"victory", &screen::victory}}) {
+            QTest::newRow(row) << picture_window(*screen) << QString() << picture_of(*screen)
+                               << shown_picture_size(*screen);
+        }
     }
 
     // Catches a picture drawn from the 1x file and blown up (blurred), drawn at the wrong size or
@@ -197,9 +210,8 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("logical");
         QTest::newRow("level 1 left") << level_window(1) << "Picture1" << "level1_left.jpg"
                                       << QSize(picture_width_px, picture_height_px);
-        QTest::newRow("game over")
-            << WindowMaker([](Dialogs&) { return std::make_unique<GameOverWindow>(); }) << QString()
-            << "game_over.jpg" << QSize(626, 601);
+        QTest::newRow("game over") << picture_window(screen::game_over) << QString()
+                                   << picture_of(screen::game_over) << shown_picture_size(screen::game_over);
     }
 
     // Catches a picture kept at the ratio of the screen where the window first showed: moved to
@@ -265,11 +277,11 @@ private Q_SLOTS:
 
             while (level.timer1().isActive())
                 tick(level.timer1());
-            GameOverWindow& game_over = game.game_over();
+            PictureWindow& game_over = game.game_over();
             QVERIFY(QTest::qWaitForWindowExposed(&game_over));
             QVERIFY(!level.isVisible());
             QCOMPARE(decoded_pictures(level), 0);
-            QTRY_VERIFY(shows(game_over, QPoint(), "game_over.jpg", QSize(626, 601)));
+            QTRY_VERIFY(shows(game_over, QPoint(), picture_of(screen::game_over), shown_picture_size(screen::game_over)));
 
             click(game_over, centre_of(game_over, "Label1"));
             QVERIFY(game.start().isVisible());

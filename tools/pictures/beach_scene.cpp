@@ -3,6 +3,7 @@
 #include "core/levels.h"
 #include "tools/pictures/picture_kit.h"
 #include "tools/pictures/scenes.h"
+#include "ui/twips.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -212,7 +213,7 @@ void palm(QPainter& p)
 // The child holds the kite line; the line and the kite's tail are common, the kite itself is not.
 void child_and_kite_line(QPainter& p, int level_number)
 {
-    const QRect kite = pixels(level(level_number).difference(1).hot_spot[left_picture]);
+    const QRect kite = twips_rect(level(level_number).difference(1).hot_spot[left_picture]);
     const QPointF tail_top(kite.center().x() + 0.5, kite.bottom() + 1);
     const QPointF hand(238, 300);
     p.setPen(QPen(QColor(80, 80, 80), 0.8));

@@ -1,8 +1,10 @@
 // The game-over picture: a framed black field with the title, a grinning figure on a white
 // panel, two lines of taunting text and a revolver beside the "back to the title" words.
 #include "core/picture_texts.h"
+#include "core/screens.h"
 #include "tools/pictures/picture_kit.h"
 #include "tools/pictures/scenes.h"
+#include "ui/twips.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -108,13 +110,13 @@ void revolver(QPainter& p, QPointF muzzle)  // points right; muzzle is the barre
 
 QImage game_over_picture(int scale)
 {
-    QImage image = canvas(QSize(screen_picture_width, screen_picture_height), scale, Qt::black);
+    QImage image = canvas(screen_picture_size(), scale, Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
     p.setPen(QPen(Qt::white, 2.0));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(6, 6, screen_picture_width - 12, 588));
+    p.drawRect(QRectF(6, 6, screen_picture_width_px - 12, 588));
 
     // Title with a dark red halo.
     const QString title = QString::fromUtf8(picture_text::game_over_title);
@@ -127,23 +129,25 @@ QImage game_over_picture(int scale)
 
     p.setPen(Qt::white);
     p.setFont(chinese_font(32, false, true));
-    p.drawText(QRectF(0, 352, screen_picture_width, 44), Qt::AlignCenter,
+    p.drawText(QRectF(0, 352, screen_picture_width_px, 44), Qt::AlignCenter,
                QString::fromUtf8(picture_text::game_over_line1));
-    p.drawText(QRectF(0, 404, screen_picture_width, 44), Qt::AlignCenter,
+    p.drawText(QRectF(0, 404, screen_picture_width_px, 44), Qt::AlignCenter,
                QString::fromUtf8(picture_text::game_over_line2));
 
-    // The back-to-title words, spaced out across their click area.
+    // The back-to-title words, spaced out across the area the game-over window takes clicks in,
+    // clear of its edges, with the revolver pointing at them from the left.
+    const QRectF click_area = twips_rect(screen::game_over.click_area);
     const QString back = QString::fromUtf8(picture_text::back_to_title);
     const QFont small = chinese_font(22, true, false);
     QPainterPath words;
     for (int i = 0; i < back.size(); ++i)
         words.addText(i * 38.0, 0, small, back.mid(i, 1));
-    const QPainterPath fitted = fit_path(words, QRectF(428, 555, 135, 20));
+    const QPainterPath fitted = fit_path(words, click_area.adjusted(12, 11, -14, -10));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 250, 250));
     p.drawPath(fitted);
 
-    revolver(p, QPointF(402, 566));
+    revolver(p, click_area.topLeft() + QPointF(-14, 22));
     return image;
 }
 

@@ -3,6 +3,7 @@
 #include "core/levels.h"
 #include "tools/pictures/picture_kit.h"
 #include "tools/pictures/scenes.h"
+#include "ui/twips.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -217,7 +218,7 @@ void flowers_and_grass(QPainter& p, int level_number)
 // The stem and leaves of the difference-3 flower are common; only its head changes.
 void difference_flower_stem(QPainter& p, int level_number)
 {
-    const QRect hot = pixels(level(level_number).difference(3).hot_spot[left_picture]);
+    const QRect hot = twips_rect(level(level_number).difference(3).hot_spot[left_picture]);
     const double x = hot.center().x() + 0.5;
     p.setPen(QPen(QColor(40, 120, 40), 2.0));
     p.drawLine(QPointF(x, hot.top() + 12), QPointF(x, hot.bottom() + 22));

@@ -2,6 +2,7 @@
 #include "tools/pictures/picture_kit.h"
 
 #include "core/levels.h"
+#include "ui/twips.h"
 
 #include <QFontDatabase>
 #include <QLinearGradient>
@@ -21,18 +22,12 @@ QImage canvas(QSize size, int scale, const QColor& fill)
     return image;
 }
 
-QRect pixels(const Rect& twips)
-{
-    return {twips.left / twips_per_pixel, twips.top / twips_per_pixel,
-            twips.width / twips_per_pixel, twips.height / twips_per_pixel};
-}
-
 QList<QRect> hot_spots(int level_number)
 {
     QList<QRect> areas;
     for (const Difference& d : level(level_number).differences) {
-        areas.append(pixels(d.hot_spot[left_picture]));
-        areas.append(pixels(d.hot_spot[right_picture]));
+        areas.append(twips_rect(d.hot_spot[left_picture]));
+        areas.append(twips_rect(d.hot_spot[right_picture]));
     }
     return areas;
 }

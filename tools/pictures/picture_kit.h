@@ -1,6 +1,6 @@
 #pragma once
 
-// Small drawing helpers shared by the scenes: a seeded scatter source, twips-to-pixel rectangles,
+// Small drawing helpers shared by the scenes: a seeded scatter source, the hot-spots in pixels,
 // path builders (polygons, stars), a few stock shapes (sky, sun, clouds, flowers, grass, shaded
 // balls) and outlined text.
 
@@ -40,9 +40,6 @@ private:
 // A blank picture of the given size in picture pixels, scale times as many pixels across and
 // down; a painter on it paints in picture pixels, so the same drawing code paints every scale.
 QImage canvas(QSize size, int scale, const QColor& fill);
-
-// A catalogue rectangle in picture pixels.
-QRect pixels(const Rect& twips);
 
 // Every hot-spot of a level, on both pictures, in pixels: the areas scattered decoration avoids.
 QList<QRect> hot_spots(int level);

@@ -3,6 +3,7 @@
 #include "core/levels.h"
 #include "tools/pictures/picture_kit.h"
 #include "tools/pictures/scenes.h"
+#include "ui/twips.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -261,7 +262,7 @@ void sofa_table_lamp(QPainter& p)
 
 void cushion(QPainter& p, int level_number)
 {
-    const QRect hot = pixels(level(level_number).difference(6).hot_spot[left_picture]);
+    const QRect hot = twips_rect(level(level_number).difference(6).hot_spot[left_picture]);
     const QRectF pad(hot.left() - 12, hot.bottom() - 12, hot.width() + 24, 20);
     QLinearGradient g(0, pad.top(), 0, pad.bottom());
     g.setColorAt(0, QColor(170, 120, 220));

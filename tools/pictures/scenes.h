@@ -3,6 +3,8 @@
 // The pictures the tool paints, at a scale of 1 or 2 (see canvas() in picture_kit.h). A level scene paints its common picture once and then each
 // difference once per side; the caller clips every difference to that side's hot-spot.
 
+#include "core/screens.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -27,7 +29,6 @@ void paint_room_difference(QPainter& p, int k, int side, const QRect& hot);
 QImage game_over_picture(int scale);
 QImage victory_picture(int scale);
 
-inline constexpr int screen_picture_width = 626;
-inline constexpr int screen_picture_height = 604;
+inline QSize screen_picture_size() { return {screen_picture_width_px, screen_picture_height_px}; }
 
 }  // namespace pictures

@@ -139,7 +139,7 @@ void laughing_face(QPainter& p, QPointF c, double r, const QColor& skin)
 
 QImage victory_picture(int scale)
 {
-    QImage image = canvas(QSize(screen_picture_width, screen_picture_height), scale, Qt::white);
+    QImage image = canvas(screen_picture_size(), scale, Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
