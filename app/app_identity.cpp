@@ -1,10 +1,12 @@
 #include "app/app_identity.h"
 
+#include "build_settings.h"
+
 #include <QGuiApplication>
 
-const char* const app_identity::id = GAME_ID;
-const char* const app_identity::name = GAME_NAME;
-const char* const app_identity::version = GAME_VERSION;
+const char* const app_identity::id = build_settings::game_id;
+const char* const app_identity::name = build_settings::game_name;
+const char* const app_identity::version = build_settings::game_version;
 
 void apply_app_identity()
 {
