@@ -48,6 +48,31 @@ medians() {
         }' | sort
 }
 
+# A fresh Xvfb's peak resident memory over one run of game_startup_probe at a scale, less its
+# resident memory once a minimal client has come and gone (the server sets much up for its
+# first client): what the game's windows, their pixmaps and buffers cost the server.
+x_server_growth() {
+    local scale=$1 number=90
+    while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
+        number=$((number + 1))
+    done
+    Xvfb ":$number" -screen 0 2560x2048x24 >/dev/null 2>&1 &
+    local server=$!
+    for _ in $(seq 50); do
+        [ -e "/tmp/.X11-unix/X$number" ] && break
+        sleep 0.1
+    done
+    DISPLAY=":$number" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$bin/minimal_title_window" \
+        --quit-after-first-paint >/dev/null 2>&1 || true
+    local before peak
+    before=$(awk '/^VmRSS:/ {print $2}' "/proc/$server/status")
+    DISPLAY=":$number" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$bin/game_startup_probe" >/dev/null 2>&1 || true
+    peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$server/status")
+    kill "$server"
+    wait "$server" 2>/dev/null || true
+    echo "x_server_growth_scale_${scale}_kb $((peak - before))"
+}
+
 run_all() {
     local platform=$1
     shift
@@ -65,6 +90,11 @@ run_all() {
                 env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$bin/screen_startup_bench" --runs "$screen_runs" 2>/dev/null
             echo
         done
+        echo "# the X server's own growth while the game creates and shows all six windows, kB"
+        for scale in 1 2; do
+            x_server_growth "$scale"
+        done
+        echo
     fi
     echo "# idle cost: $repeats runs of $idle_seconds s per phase (target: below 0.2 % of a core)"
     for _ in $(seq "$repeats"); do
