@@ -38,11 +38,12 @@ Game::~Game() = default;
 
 void Game::open() { start().show(); }
 
-// A new window; every window's ending is connected here.
+// A new window; every window's ending is connected here, and its input memory is the game's.
 template <class Window, class... Arguments>
 std::unique_ptr<Window> Game::created(Arguments&&... arguments)
 {
     auto window = std::make_unique<Window>(std::forward<Arguments>(arguments)...);
+    window->share_input_memory(input_memory_);
     connect(window.get(), &GameWindow::end_requested, this, &Game::end_program);
     return window;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/input_memory.h"
+
 #include <QObject>
 
 #include <array>
@@ -54,6 +56,9 @@ private:
     void end_program();
 
     Dialogs& dialogs_;
+    // What the player did last on any of the windows, so that input begun on one is kept
+    // from the next one shown; declared before the windows, which use it until they go.
+    InputMemory input_memory_;
     std::unique_ptr<StartWindow> start_;
     std::array<std::unique_ptr<LevelWindow>, 3> levels_;
     std::unique_ptr<PictureWindow> game_over_;

@@ -6,7 +6,7 @@
 #include "running_game.h"
 
 #include "app/game.h"
-#include "tests/support/game_driver.h"
+#include "driver/game_driver.h"
 #include "ui/level_window.h"
 #include "ui/start_window.h"
 

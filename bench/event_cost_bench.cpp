@@ -6,24 +6,16 @@
 #include "running_game.h"
 
 #include "app/game.h"
-#include "tests/support/game_driver.h"
-#include "tests/support/manual_clock.h"
+#include "driver/game_driver.h"
+#include "driver/manual_clock.h"
+#include "driver/show_only.h"
+#include "driver/window_parts.h"
 #include "ui/level_window.h"
 #include "ui/start_window.h"
 
 #include <cstring>
 
 namespace {
-
-QWidget& child(QWidget& window, const QString& name)
-{
-    auto* widget = window.findChild<QWidget*>(name);
-    if (widget == nullptr) {
-        std::fprintf(stderr, "no %s in %s\n", qPrintable(name), qPrintable(window.objectName()));
-        std::exit(1);
-    }
-    return *widget;
-}
 
 // Microseconds from just before `event` until `changed` has finished a repaint.
 double time_to_repaint(QWidget& changed, const std::function<void()>& event)
@@ -74,12 +66,11 @@ int main(int argc, char** argv)
 
     // Level 3 has ten differences; it is shown on its own, as play would reach it.
     LevelWindow& level = game.level(3);
-    level.show();
-    game.start().hide();
+    driver::show_only(game, level);
     bench::probe().wait_for_paint(&level, 0);
     std::printf("# hit / miss / blink tick to repainted widget, platform %s, %d iterations each\n",
                 qPrintable(QGuiApplication::platformName()), iterations);
-    QWidget& seconds_display = child(level, "game_time_sec");
+    QWidget& seconds_display = driver::child(level, "game_time_sec");
     const int count = static_cast<int>(level.level().record().differences.size());
 
     // Hits: every difference but the last (which would end the game), then a fresh level.
@@ -87,7 +78,7 @@ int main(int argc, char** argv)
     while (static_cast<int>(hits.size()) < iterations) {
         restart(level);
         for (int k = 1; k < count && static_cast<int>(hits.size()) < iterations; ++k) {
-            QWidget& marker = child(level, QStringLiteral("Shape%1_1").arg(k));
+            QWidget& marker = driver::child(level, driver::marker_name(k, 1));
             hits.push_back(time_to_repaint(marker, [&] {
                 driver::click(level, driver::hot_spot_centre(level, k, left_picture));
             }));

@@ -5,9 +5,9 @@
 
 #include "app/application_setup.h"
 #include "app/game.h"
-#include "tests/support/game_driver.h"
-#include "tests/support/manual_clock.h"
-#include "tests/support/scripted_dialogs.h"
+#include "driver/game_driver.h"
+#include "driver/manual_clock.h"
+#include "driver/scripted_dialogs.h"
 #include "ui/level_window.h"
 #include "ui/picture_window.h"
 #include "ui/start_window.h"
@@ -33,7 +33,7 @@ namespace bench {
 // than its clicks and paints.
 struct PlayedGame {
     PlayedGame(int& argc, char** argv)
-        : platform_chosen(use_offscreen_by_default()), app(argc, argv), game(dialogs)
+        : platform_chosen(driver::use_offscreen_unless_chosen()), app(argc, argv), game(dialogs)
     {
         set_up_application(app);
         game.open();

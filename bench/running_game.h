@@ -3,6 +3,7 @@
 #include "bench_support.h"
 #include "app/application_setup.h"
 #include "app/game.h"
+#include "driver/offscreen_by_default.h"
 #include "ui/dialogs.h"
 #include "ui/start_window.h"
 
@@ -22,18 +23,10 @@ inline int int_option(int argc, char** argv, const char* name, int fallback, int
     return fallback;
 }
 
-// Offscreen unless the caller chose a platform.
-inline bool use_offscreen_by_default()
-{
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    return true;
-}
-
 // The game started as main.cpp starts it, with its title window painted.
 struct RunningGame {
     RunningGame(int& argc, char** argv)
-        : platform_chosen(use_offscreen_by_default()), app(argc, argv), game(dialogs)
+        : platform_chosen(driver::use_offscreen_unless_chosen()), app(argc, argv), game(dialogs)
     {
         set_up_application(app);
         game.open();

@@ -12,9 +12,10 @@
 
 #include "app/application_setup.h"
 #include "app/game.h"
-#include "tests/support/game_driver.h"
-#include "tests/support/manual_clock.h"
-#include "tests/support/scripted_dialogs.h"
+#include "driver/game_driver.h"
+#include "driver/manual_clock.h"
+#include "driver/offscreen_by_default.h"
+#include "driver/scripted_dialogs.h"
 #include "ui/level_window.h"
 #include "ui/picture_window.h"
 #include "ui/start_window.h"
@@ -150,8 +151,7 @@ void take_screenshots(const QDir& folder)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    driver::use_offscreen_unless_chosen();
     QApplication app(argc, argv);
     set_up_application(app);
     const ManualClock clock;  // the windows' timers tick only when the script says so

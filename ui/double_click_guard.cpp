@@ -5,8 +5,6 @@
 #include <QStyleHints>
 #include <QWindow>
 
-std::optional<DoubleClickGuard::Press> DoubleClickGuard::last_press_;
-
 namespace {
 
 // A Wayland compositor tells no client where its windows lie: each window's global
@@ -18,14 +16,15 @@ bool window_positions_known()
 
 }  // namespace
 
-DoubleClickGuard::DoubleClickGuard(QWindow& window) : QObject(&window)
+DoubleClickGuard::DoubleClickGuard(QWindow& window, InputMemory& memory)
+    : QObject(&window), memory_(&memory)
 {
     window.installEventFilter(this);
 }
 
 void DoubleClickGuard::arm()
 {
-    armed_ = last_press_;
+    armed_ = memory_->last_press;
     ignoring_ = false;
 }
 
@@ -54,7 +53,7 @@ bool DoubleClickGuard::eventFilter(QObject* watched, QEvent* event)
         const Press press{mouse->timestamp(), mouse->globalPosition(), watched};
         ignoring_ = armed_ && completes_double_click(*armed_, press);
         armed_.reset();
-        last_press_ = press;
+        memory_->last_press = press;
         return ignoring_;
     }
     case QEvent::MouseButtonDblClick:

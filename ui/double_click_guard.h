@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/input_memory.h"
+
 #include <QObject>
-#include <QPointF>
 
 #include <optional>
 
@@ -17,7 +18,10 @@ class QWindow;
 class DoubleClickGuard : public QObject {
 public:
     // Watches `window`'s mouse events from the window system; the window is the guard's parent.
-    explicit DoubleClickGuard(QWindow& window);
+    // Presses are remembered in `memory`, which the other windows of the game share.
+    DoubleClickGuard(QWindow& window, InputMemory& memory);
+
+    void use_memory(InputMemory& memory) { memory_ = &memory; }
 
     // The window has just been shown: a press that completes a double-click begun before now
     // is not meant for it.
@@ -27,16 +31,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Press {
-        quint64 timestamp = 0;
-        QPointF global_position;
-        const QObject* window = nullptr;  // the window pressed: compared, never followed
-    };
+    using Press = InputMemory::Press;
     bool completes_double_click(const Press& earlier, const Press& press) const;
 
-    // The latest press on any guarded window: the first half of a double-click that may end
-    // on a window shown in between.
-    static std::optional<Press> last_press_;
+    InputMemory* memory_;
     std::optional<Press> armed_;
     bool ignoring_ = false;
 };

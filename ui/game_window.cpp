@@ -28,6 +28,13 @@ GameWindow::GameWindow(const ScreenRecord& screen)
 {
 }
 
+void GameWindow::share_input_memory(InputMemory& memory)
+{
+    input_memory_ = &memory;
+    if (double_click_guard_ != nullptr)
+        double_click_guard_->use_memory(memory);
+}
+
 void GameWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
@@ -40,7 +47,7 @@ void GameWindow::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;  // the window system restoring it, not the game showing it
     if (double_click_guard_ == nullptr) {
-        double_click_guard_ = new DoubleClickGuard(*windowHandle());
+        double_click_guard_ = new DoubleClickGuard(*windowHandle(), *input_memory_);
         connect(windowHandle(), &QWindow::screenChanged, this, &GameWindow::keep_size_on_new_screen);
     }
     double_click_guard_->arm();
@@ -69,20 +76,19 @@ void GameWindow::keep_size_on_new_screen()
     }, Qt::QueuedConnection);
 }
 
-GameWindow::Release GameWindow::last_release_;
-
 void GameWindow::keyReleaseEvent(QKeyEvent* event)
 {
-    last_release_ = {event->key(), event->timestamp()};
+    input_memory_->last_release = {event->key(), event->timestamp()};
     QWidget::keyReleaseEvent(event);
 }
 
-bool GameWindow::is_activation_key(const QKeyEvent& event, bool space_too)
+bool GameWindow::is_activation_key(const QKeyEvent& event, bool space_too) const
 {
+    const InputMemory::Release& last_release = input_memory_->last_release;
     // A held key would go on to press whatever the next window focuses.
     const bool repeated = event.isAutoRepeat()
-        || (event.timestamp() != 0 && event.key() == last_release_.key
-            && event.timestamp() == last_release_.timestamp);
+        || (event.timestamp() != 0 && event.key() == last_release.key
+            && event.timestamp() == last_release.timestamp);
     if (repeated)
         return false;
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/input_memory.h"
+
 #include <QWidget>
 
 class DoubleClickGuard;
@@ -21,6 +23,10 @@ public:
     GameWindow(const QString& name, const QString& caption, const QRect& client_area);
     explicit GameWindow(const ScreenRecord& screen);  // its name, caption and client area
 
+    // What the player did last is shared with the other windows of one game; a window left
+    // alone remembers only its own input.
+    void share_input_memory(InputMemory& memory);
+
 Q_SIGNALS:
     void end_requested();
 
@@ -32,18 +38,12 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
     // Return, Enter or Space pressed once (not the key's auto-repeat).
-    static bool is_activation_key(const QKeyEvent& event, bool space_too);
+    bool is_activation_key(const QKeyEvent& event, bool space_too) const;
 
 private:
     void keep_size_on_new_screen();
 
-    // The last key released in any game window: an X server repeats a held key as a release
-    // and a press with the same timestamp, which the toolkit does not always mark as a repeat.
-    struct Release {
-        int key = 0;
-        quint64 timestamp = 0;
-    };
-    static Release last_release_;
-
+    InputMemory own_input_memory_;
+    InputMemory* input_memory_ = &own_input_memory_;
     DoubleClickGuard* double_click_guard_ = nullptr;  // made with the native window
 };

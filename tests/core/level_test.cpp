@@ -2,6 +2,7 @@
 #include "core/test_password.h"
 #include "core/time_value.h"
 #include "tests/core/case_name.h"
+#include "tests/core/whole_number_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -384,65 +385,21 @@ TEST(TestOptions, EnteringATimeResetsARunningLevel)
     EXPECT_EQ(shown(level), "200");
 }
 
-// Entries built from the configured password, so that the table holds for any setting.
-struct PasswordCase {
-    const char* name;
-    std::string entry;
-    bool unlocks;
-    friend std::ostream& operator<<(std::ostream& out, const PasswordCase& c)
-    {
-        return out << '"' << c.entry << '"' << (c.unlocks ? " unlocks" : " does not unlock");
-    }
-};
+class Password : public testing::TestWithParam<WholeNumberEntry> {};
 
-// The digits of `ascii` as a full-width or Arabic-Indic input method types them.
-std::string digits_from(std::string_view ascii, const char* (&zero_to_nine)[10])
-{
-    std::string out;
-    for (char c : ascii)
-        out += c >= '0' && c <= '9' ? zero_to_nine[c - '0'] : std::string(1, c);
-    return out;
-}
-
-const char* full_width[10] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
-const char* arabic_indic[10] = {"٠", "١", "٢", "٣", "٤", "٥", "٦", "٧", "٨", "٩"};
-
-std::vector<PasswordCase> password_cases()
-{
-    const std::string p(test_option_password());
-    return {
-        {"full_width", digits_from(p, full_width), true},
-        {"full_width_in_ideographic_spaces", "\u3000" + digits_from(p, full_width) + "\u3000", true},
-        {"full_width_point", digits_from(p, full_width) + "．０", true},
-        {"full_width_minus", "－" + digits_from(p, full_width), false},
-        {"arabic_indic", digits_from(p, arabic_indic), true},
-        {"exact", p, true},
-        {"blanks_around", " " + p + " ", true},
-        {"decimal_point", p + ".0", true},
-        {"exponent", p + "0e-1", true},
-        {"leading_zero", "0" + p, true},
-        {"other_number", p + "1", false},
-        {"negative", "-" + p, false},
-        {"empty_or_cancel", "", false},
-        {"letters", "abc", false},
-        {"letters_after", p + "abc", false},
-        {"blank_inside", p.substr(0, 1) + " " + p.substr(1) + "0", false},
-    };
-}
-
-class Password : public testing::TestWithParam<PasswordCase> {};
-
-// Catches a password check that accepts non-numbers, or a wrong entry that leaves the button.
+// Catches a password check that accepts non-numbers, or a wrong entry that leaves the button:
+// only an entry that reads as the password's number unlocks.
 TEST_P(Password, OnlyTheNumberUnlocks)
 {
     Level level(1);
     level.unlock(test_option_password());
     ASSERT_TRUE(level.state().test_option_unlocked);
     level.unlock(GetParam().entry);
-    EXPECT_EQ(level.state().test_option_unlocked, GetParam().unlocks) << '"' << GetParam().entry << '"';
+    const bool unlocks = GetParam().number == password_number();
+    EXPECT_EQ(level.state().test_option_unlocked, unlocks) << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, Password, testing::ValuesIn(password_cases()),
+INSTANTIATE_TEST_SUITE_P(Entries, Password, testing::ValuesIn(whole_number_entries()),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

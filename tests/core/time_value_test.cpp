@@ -1,5 +1,6 @@
 #include "core/time_value.h"
 #include "tests/core/case_name.h"
+#include "tests/core/whole_number_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -150,19 +151,20 @@ TEST(TimeValue, TextFormReadsBackToTheSameText)
     }
 }
 
+class WholeNumberText : public testing::TestWithParam<WholeNumberEntry> {};
+
 // Catches a password check that accepts trailing junk or non-numbers.
-TEST(TimeValue, WholeNumberTextNeedsTheWholeText)
+TEST_P(WholeNumberText, NeedsTheWholeText)
 {
-    double v = 0;
-    EXPECT_TRUE(read_whole_number_text(" 7095 ", v));
-    EXPECT_EQ(v, 7095);
-    EXPECT_TRUE(read_whole_number_text("7095.0", v));
-    EXPECT_EQ(v, 7095);
-    EXPECT_TRUE(read_whole_number_text("\u3000７０９５\u3000", v));
-    EXPECT_EQ(v, 7095);
-    for (const char* bad : {"", " ", "abc", "7095x", "70 95", ".", "-", "７０９５ｘ"}) {
-        EXPECT_FALSE(read_whole_number_text(bad, v)) << '"' << bad << '"';
+    double v = -1;
+    const bool read = read_whole_number_text(GetParam().entry, v);
+    ASSERT_EQ(read, GetParam().number.has_value()) << GetParam();
+    if (read) {
+        EXPECT_EQ(v, *GetParam().number) << GetParam();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Entries, WholeNumberText, testing::ValuesIn(whole_number_entries()),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -2,9 +2,11 @@
 // reach the game's own colours, and larger desktop text must not cut a caption off. Texts are
 // measured on the real windows' pixels, in the real fonts.
 #include "app/game.h"
-#include "tests/support/game_driver.h"
-#include "tests/support/manual_clock.h"
-#include "tests/support/scripted_dialogs.h"
+#include "driver/caption_pixels.h"
+#include "driver/game_driver.h"
+#include "driver/manual_clock.h"
+#include "driver/scripted_dialogs.h"
+#include "driver/window_parts.h"
 #include "ui/dialogs.h"
 #include "ui/game_font.h"
 #include "ui/level_window.h"
@@ -112,8 +114,6 @@ LevelWindow& started_level(Game& game, int number)
     return window;
 }
 
-QWidget& named(QWidget& window, const char* name) { return *window.findChild<QWidget*>(name); }
-
 // Runs `act` on the modal dialog once it is open.
 void when_open(std::function<void(QWidget*)> act)
 {
@@ -200,51 +200,51 @@ private Q_SLOTS:
         constexpr double red = 3;  // the blink's red on the light face
         add_palette_rows("title, start button", [](Game& game, ScriptedDialogs&) -> QWidget& {
             game.open();
-            return named(game.start(), "Command1");
+            return child(game.start(), "Command1");
         }, text);
         add_palette_rows("level 1, seconds on load", [](Game& game, ScriptedDialogs&) -> QWidget& {
-            return named(shown_level(game, 1), "game_time_sec");
+            return child(shown_level(game, 1), "game_time_sec");
         }, text);
         add_palette_rows("level 1, seconds black", [](Game& game, ScriptedDialogs&) -> QWidget& {
             LevelWindow& window = started_level(game, 1);
             tick(window.timer2());
-            return named(window, "game_time_sec");
+            return child(window, "game_time_sec");
         }, text);
         add_palette_rows("level 1, seconds red", [](Game& game, ScriptedDialogs&) -> QWidget& {
             LevelWindow& window = started_level(game, 1);
             for (int second = 0; second < 70; ++second)
                 tick(window.timer1());
             tick(window.timer2());
-            return named(window, "game_time_sec");
+            return child(window, "game_time_sec");
         }, red);
         add_palette_rows("level 3, seconds on load", [](Game& game, ScriptedDialogs&) -> QWidget& {
-            return named(shown_level(game, 3), "game_time_sec");
+            return child(shown_level(game, 3), "game_time_sec");
         }, text);
         add_palette_rows("level 1, time label", [](Game& game, ScriptedDialogs&) -> QWidget& {
-            return named(shown_level(game, 1), "time_text");
+            return child(shown_level(game, 1), "time_text");
         }, text);
         add_palette_rows("level 1, message line", [](Game& game, ScriptedDialogs&) -> QWidget& {
             LevelWindow& window = started_level(game, 1);
             click(window, hot_spot_centre(window, 1, 0));
-            return named(window, "game_msg");
+            return child(window, "game_msg");
         }, text);
         add_palette_rows("level 2, start button", [](Game& game, ScriptedDialogs&) -> QWidget& {
-            return named(shown_level(game, 2), "Command1");
+            return child(shown_level(game, 2), "Command1");
         }, text);
         add_palette_rows("level 1, exit button", [](Game& game, ScriptedDialogs&) -> QWidget& {
-            return named(shown_level(game, 1), "exit_cmd");
+            return child(shown_level(game, 1), "exit_cmd");
         }, text);
         add_palette_rows("level 1 cleared, next-level button", [](Game& game, ScriptedDialogs&) -> QWidget& {
             LevelWindow& window = started_level(game, 1);
             for (int k = 1; k <= window.level().record().difference_count(); ++k)
                 click(window, hot_spot_centre(window, k, 0));
-            return named(window, "next_game_cmd");
+            return child(window, "next_game_cmd");
         }, text);
         add_palette_rows("level 3, test option button", [](Game& game, ScriptedDialogs& dialogs) -> QWidget& {
             LevelWindow& window = shown_level(game, 3);
             dialogs.answers = {right_password()};
             double_click(window, twips_point(100, 3000));
-            return named(window, "set_game_time");
+            return child(window, "set_game_time");
         }, text);
     }
 
@@ -348,15 +348,15 @@ private Q_SLOTS:
         const std::pair<const char*, Scene> captions[] = {
             {"start game", [](Game& game, ScriptedDialogs&) -> QWidget& {
                  game.open();
-                 return named(game.start(), "Command1");
+                 return child(game.start(), "Command1");
              }},
-            {"exit game", [](Game& game, ScriptedDialogs&) -> QWidget& { return named(shown_level(game, 1), "exit_cmd"); }},
-            {"next level", [](Game& game, ScriptedDialogs&) -> QWidget& { return named(shown_level(game, 2), "next_game_cmd"); }},
+            {"exit game", [](Game& game, ScriptedDialogs&) -> QWidget& { return child(shown_level(game, 1), "exit_cmd"); }},
+            {"next level", [](Game& game, ScriptedDialogs&) -> QWidget& { return child(shown_level(game, 2), "next_game_cmd"); }},
             {"set game time", [](Game& game, ScriptedDialogs& dialogs) -> QWidget& {
                  LevelWindow& window = shown_level(game, 1);
                  dialogs.answers = {right_password()};
                  double_click(window, twips_point(100, 3000));
-                 return named(window, "set_game_time");
+                 return child(window, "set_game_time");
              }},
         };
         for (const qreal points : {9.0, 10.0, 11.0, 12.0, 13.0, 14.0, 15.0, 16.0, 18.0, 20.0}) {
@@ -378,16 +378,7 @@ private Q_SLOTS:
         auto& button = static_cast<QPushButton&>(scene(new_game(), dialogs_));
         QVERIFY(button.isVisible());
         const QImage with = button.grab().toImage();
-        const QString caption = button.text();
-        button.setText(QString());
-        const QImage without = button.grab().toImage();
-        button.setText(caption);
-
-        QRect drawn;
-        for (int y = 0; y < with.height(); ++y)
-            for (int x = 0; x < with.width(); ++x)
-                if (with.pixel(x, y) != without.pixel(x, y))
-                    drawn |= QRect(x, y, 1, 1);
+        const QRect drawn = caption_pixels(button);
         constexpr int frame = 2;
         const QRect inside = with.rect().adjusted(frame, frame, -frame, -frame);
         QVERIFY2(!drawn.isEmpty(), "no caption drawn");

@@ -1,8 +1,10 @@
 #include "app/game.h"
 #include "core/screens.h"
-#include "tests/support/game_driver.h"
-#include "tests/support/manual_clock.h"
-#include "tests/support/scripted_dialogs.h"
+#include "driver/game_driver.h"
+#include "driver/manual_clock.h"
+#include "driver/scripted_dialogs.h"
+#include "driver/show_only.h"
+#include "driver/window_parts.h"
 #include "ui/level_window.h"
 #include "ui/picture_box.h"
 #include "ui/picture_window.h"
@@ -26,12 +28,6 @@ using namespace driver;
 // Picks one of the game's windows, creating it if need be.
 using WindowOf = std::function<QWidget&(Game&)>;
 Q_DECLARE_METATYPE(WindowOf)
-
-namespace {
-
-QString time_shown(QWidget& level) { return level.findChild<QLabel*>("game_time_sec")->text(); }
-
-}  // namespace
 
 // Plays whole games on the real windows: every move, the endings, and what each move leaves
 // behind.
@@ -58,8 +54,8 @@ private:
         QCOMPARE(window.findChild<QLabel*>("game_msg")->text(), QString());
         for (int k = 1; k <= window.level().record().difference_count(); ++k) {
             for (int side : {0, 1}) {
-                QVERIFY(!window.findChild<QWidget*>(QStringLiteral("Shape%1_%2").arg(k).arg(side))->isVisibleTo(&window));
-                QVERIFY(window.findChild<QWidget*>(QStringLiteral("Label%1_%2").arg(k).arg(side))->isVisibleTo(&window));
+                QVERIFY(!child(window, marker_name(k, side)).isVisibleTo(&window));
+                QVERIFY(child(window, hot_spot_name(k, side)).isVisibleTo(&window));
             }
         }
     }
@@ -273,8 +269,7 @@ private Q_SLOTS:
         QFETCH(int, level);
         QSignalSpy ended(game_.get(), &Game::program_ended);
         LevelWindow& window = game_->level(level);
-        window.show();
-        game_->start().hide();
+        show_only(*game_, window);
         click_widget(window, "Command1");
         click_widget(window, "exit_cmd");
         QCOMPARE(ended.count(), 1);
@@ -318,7 +313,7 @@ private Q_SLOTS:
         QFETCH(bool, shaken);
         QFETCH(bool, elsewhere);
         QSignalSpy ended(game_.get(), &Game::program_ended);
-        const quint64 first = fresh_timestamp();
+        const quint64 first = next_timestamp();
         const quint64 second = first + static_cast<quint64>(after_ms);
         auto shake = [&](QWidget& over, QPoint at) {
             if (shaken)
@@ -344,8 +339,7 @@ private Q_SLOTS:
             return;
         }
         LevelWindow& level = game_->level(3);
-        level.show();
-        game_->start().hide();
+        show_only(*game_, level);
         click_widget(level, "Command1");
         // Found last: a difference whose centre the victory screen will cover.
         const QRect victory_area = game_->game_end().geometry();
@@ -373,28 +367,36 @@ private Q_SLOTS:
 
     void keys_press_the_focused_button_and_leave_the_end_screens_data()
     {
-        QTest::addColumn<WindowOf>("window");  // shown, with the focus on `focus`
-        QTest::addColumn<QString>("focus");
+        QTest::addColumn<WindowOf>("window");  // shown on its own
+        QTest::addColumn<bool>("cleared");      // the level played to its end first
+        QTest::addColumn<QString>("focus");     // empty: where the window puts it
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("auto_repeat");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<WindowOf>("shown_after");  // empty: none, the program has ended
+        QTest::addColumn<bool>("countdown_runs");   // level 1's
         const WindowOf title = [](Game& g) -> QWidget& { return g.start(); };
         const WindowOf level = [](Game& g) -> QWidget& { return g.level(1); };
+        const WindowOf level_2 = [](Game& g) -> QWidget& { return g.level(2); };
         const WindowOf game_over = [](Game& g) -> QWidget& { return g.game_over(); };
         const WindowOf game_end = [](Game& g) -> QWidget& { return g.game_end(); };
-        QTest::newRow("title, Return") << title << "Command1" << int(Qt::Key_Return) << false << "level 1 shown";
-        QTest::newRow("title, keypad Enter") << title << "Command1" << int(Qt::Key_Enter) << false << "level 1 shown";
-        QTest::newRow("title, Space") << title << "Command1" << int(Qt::Key_Space) << false << "level 1 shown";
-        QTest::newRow("start button, Return") << level << "Command1" << int(Qt::Key_Return) << false << "countdown runs";
-        QTest::newRow("start button, keypad Enter") << level << "Command1" << int(Qt::Key_Enter) << false << "countdown runs";
-        QTest::newRow("next level, Return") << level << "next_game_cmd" << int(Qt::Key_Return) << false << "level 2 shown";
-        QTest::newRow("Exit Game, Return") << level << "exit_cmd" << int(Qt::Key_Return) << false << "program ended";
-        QTest::newRow("game over, Return") << game_over << "" << int(Qt::Key_Return) << false << "title shown";
-        QTest::newRow("game over, Space") << game_over << "" << int(Qt::Key_Space) << false << "title shown";
-        QTest::newRow("game over, held Return") << game_over << "" << int(Qt::Key_Return) << true << "game over shown";
-        QTest::newRow("game over, Escape") << game_over << "" << int(Qt::Key_Escape) << false << "game over shown";
-        QTest::newRow("victory, Return") << game_end << "" << int(Qt::Key_Return) << false << "program ended";
-        QTest::newRow("victory, Space") << game_end << "" << int(Qt::Key_Space) << false << "program ended";
+        const WindowOf ended;
+        const int enter = Qt::Key_Enter;
+        const int ret = Qt::Key_Return;
+        const int space = Qt::Key_Space;
+        const int escape = Qt::Key_Escape;
+        QTest::newRow("title, Return") << title << false << "Command1" << ret << false << level << false;
+        QTest::newRow("title, keypad Enter") << title << false << "Command1" << enter << false << level << false;
+        QTest::newRow("title, Space") << title << false << "Command1" << space << false << level << false;
+        QTest::newRow("start button, Return") << level << false << "Command1" << ret << false << level << true;
+        QTest::newRow("start button, keypad Enter") << level << false << "Command1" << enter << false << level << true;
+        QTest::newRow("next level, Return") << level << true << "next_game_cmd" << ret << false << level_2 << false;
+        QTest::newRow("Exit Game, Return") << level << false << "exit_cmd" << ret << false << ended << false;
+        QTest::newRow("game over, Return") << game_over << false << "" << ret << false << title << false;
+        QTest::newRow("game over, Space") << game_over << false << "" << space << false << title << false;
+        QTest::newRow("game over, held Return") << game_over << false << "" << ret << true << game_over << false;
+        QTest::newRow("game over, Escape") << game_over << false << "" << escape << false << game_over << false;
+        QTest::newRow("victory, Return") << game_end << false << "" << ret << false << ended << false;
+        QTest::newRow("victory, Space") << game_end << false << "" << space << false << ended << false;
     }
 
     // Catches a button that Return or Enter leaves unpressed, an end screen that cannot be
@@ -402,42 +404,33 @@ private Q_SLOTS:
     void keys_press_the_focused_button_and_leave_the_end_screens()
     {
         QFETCH(WindowOf, window);
+        QFETCH(bool, cleared);
         QFETCH(QString, focus);
         QFETCH(int, key);
         QFETCH(bool, auto_repeat);
-        QFETCH(QString, expected);
+        QFETCH(WindowOf, shown_after);
+        QFETCH(bool, countdown_runs);
         QSignalSpy ended(game_.get(), &Game::program_ended);
         QWidget& shown = window(*game_);
-        if (&shown != &game_->start()) {
-            shown.show();
-            game_->start().hide();
-        }
-        if (focus == "next_game_cmd")
+        show_only(*game_, shown);
+        if (cleared)
             play_level(1);
         if (!focus.isEmpty())
-            shown.findChild<QWidget*>(focus)->setFocus();
+            child(shown, focus).setFocus();
         QVERIFY(QTest::qWaitForWindowExposed(&shown));
-        const auto qt_key = static_cast<Qt::Key>(key);
         if (auto_repeat) {
             QTest::simulateEvent(&shown, true, key, {}, QString(), true);
             QTest::simulateEvent(&shown, false, key, {}, QString(), true);
         } else {
-            QTest::keyClick(shown.windowHandle(), qt_key);
+            QTest::keyClick(shown.windowHandle(), static_cast<Qt::Key>(key));
         }
-        if (expected == "level 1 shown")
-            expect_one_window(game_->level(1));
-        else if (expected == "countdown runs")
-            QCOMPARE(game_->level(1).level().state().phase, Phase::running);
-        else if (expected == "level 2 shown")
-            expect_one_window(game_->level(2));
-        else if (expected == "program ended")
-            QCOMPARE(ended.count(), 1);
-        else if (expected == "title shown")
-            expect_one_window(game_->start());
-        else if (expected == "game over shown")
-            expect_one_window(game_->game_over());
+        QCOMPARE(ended.count(), shown_after ? 0 : 1);
+        if (shown_after)
+            expect_one_window(shown_after(*game_));
         else
-            QFAIL("unknown expectation");
+            QCOMPARE(visible_window_count(*game_), 0);
+        const LevelWindow* level_1 = game_->created_windows().levels[0];
+        QCOMPARE(level_1 != nullptr && level_1->level().state().phase == Phase::running, countdown_runs);
     }
 
     // Catches a held Return running on through the title screen into level 1: an X server
@@ -445,8 +438,7 @@ private Q_SLOTS:
     // repeat by the toolkit.
     void held_return_repeated_as_release_and_press_stops_at_the_title()
     {
-        game_->game_over().show();
-        game_->start().hide();
+        show_only(*game_, game_->game_over());
         auto key = [](QWidget* to, QEvent::Type type, quint64 timestamp) {
             QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier);
             event.setTimestamp(timestamp);

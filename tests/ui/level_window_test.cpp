@@ -1,14 +1,15 @@
-#include "tests/support/game_driver.h"
-#include "tests/support/manual_clock.h"
-#include "tests/support/scripted_dialogs.h"
+#include "driver/caption_pixels.h"
+#include "driver/game_driver.h"
+#include "driver/manual_clock.h"
+#include "driver/new_red.h"
+#include "driver/scripted_dialogs.h"
+#include "driver/window_parts.h"
 #include "ui/level_window.h"
 #include "ui/picture_box.h"
 #include "ui/twips.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QtTest>
 
 #include <memory>
@@ -31,9 +32,8 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
 
-    QWidget* widget(const char* name) const { return window_->findChild<QWidget*>(name); }
+    QWidget* widget(const QString& name) const { return window_->findChild<QWidget*>(name); }
     QRect geometry(const char* name) const { return widget(name)->geometry(); }
-    QString time_shown() const { return window_->findChild<QLabel*>("game_time_sec")->text(); }
     QColor time_colour() const
     {
         return window_->findChild<QLabel*>("game_time_sec")->palette().color(QPalette::WindowText);
@@ -107,16 +107,18 @@ private Q_SLOTS:
     void focus_order_data()
     {
         QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("cleared");      // every difference found
+        QTest::addColumn<bool>("test_option");  // the password given
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("level 1") << 1 << QStringList{"Picture1", "Picture2", "exit_cmd", "Command1"};
-        QTest::newRow("level 2") << 2 << QStringList{"Picture1", "Picture2", "exit_cmd", "Command1"};
-        QTest::newRow("level 3") << 3 << QStringList{"Picture1", "Picture2", "exit_cmd", "Command1"};
-        QTest::newRow("level 1 cleared")
-            << -1 << QStringList{"Picture1", "Picture2", "exit_cmd", "next_game_cmd"};
-        QTest::newRow("level 2 cleared")
-            << -2 << QStringList{"Picture1", "Picture2", "exit_cmd", "next_game_cmd"};
+        const QStringList waiting{"Picture1", "Picture2", "exit_cmd", "Command1"};
+        const QStringList cleared{"Picture1", "Picture2", "exit_cmd", "next_game_cmd"};
+        QTest::newRow("level 1") << 1 << false << false << waiting;
+        QTest::newRow("level 2") << 2 << false << false << waiting;
+        QTest::newRow("level 3") << 3 << false << false << waiting;
+        QTest::newRow("level 1 cleared") << 1 << true << false << cleared;
+        QTest::newRow("level 2 cleared") << 2 << true << false << cleared;
         QTest::newRow("level 1, test option")
-            << 1 << QStringList{"Picture1", "Picture2", "exit_cmd", "set_game_time", "Command1"};
+            << 1 << false << true << QStringList{"Picture1", "Picture2", "exit_cmd", "set_game_time", "Command1"};
     }
 
     // Catches a focus order that differs from the level's: hidden and disabled widgets are
@@ -124,13 +126,15 @@ private Q_SLOTS:
     void focus_order()
     {
         QFETCH(int, level);
+        QFETCH(bool, cleared);
+        QFETCH(bool, test_option);
         QFETCH(QStringList, order);
-        open(std::abs(level));
-        if (QString(QTest::currentDataTag()).contains("test option")) {
+        open(level);
+        if (test_option) {
             dialogs_.answers = {right_password()};
             double_click(*window_, twips_point(100, 3000));
         }
-        if (level < 0) {
+        if (cleared) {
             click_widget(*window_, "Command1");
             for (int k = 1; k <= window_->level().record().difference_count(); ++k)
                 click(*window_, hot_spot_centre(*window_, k, 0));
@@ -166,22 +170,24 @@ private Q_SLOTS:
         QCOMPARE(focused(), first);
     }
 
-    // Catches a caption cut off by its small button: every character must lie in the
-    // button's contents area, in the font the button draws with.
+    // Catches a caption cut off by its small button, or drawn over its frame, in the font the
+    // button draws with: no pixel of the caption lies on the frame.
     void set_game_time_caption_fits_its_button()
     {
         open(1);
         auto* button = window_->findChild<QPushButton*>("set_game_time");
         QCOMPARE(button->size(), QSize(89, 17));
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const QFontMetrics metrics(button->font());
-        const QRect text = metrics.boundingRect(contents, Qt::AlignCenter, button->text());
-        QVERIFY2(contents.contains(text), qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
-                                                         .arg(text.width()).arg(text.height())
-                                                         .arg(contents.width()).arg(contents.height())));
+        dialogs_.answers = {right_password()};
+        double_click(*window_, twips_point(100, 3000));
+        QVERIFY(button->isVisible());
+        const QRect drawn = caption_pixels(*button);
+        constexpr int frame = 2;
+        const QRect inside = QRect(QPoint(), button->grab().size()).adjusted(frame, frame, -frame, -frame);
+        QVERIFY2(!drawn.isEmpty(), "no caption drawn");
+        QVERIFY2(inside.contains(drawn), qPrintable(QStringLiteral("caption over %1,%2 %3 x %4 of %5 x %6")
+                                                        .arg(drawn.x()).arg(drawn.y()).arg(drawn.width())
+                                                        .arg(drawn.height()).arg(inside.width() + 2 * frame)
+                                                        .arg(inside.height() + 2 * frame)));
         QVERIFY(button->font().pointSizeF() >= 6);
     }
 
@@ -190,7 +196,7 @@ private Q_SLOTS:
     void last_level_starts_black_with_the_blink_running()
     {
         open(3);
-        QCOMPARE(time_shown(), QStringLiteral("300"));
+        QCOMPARE(time_shown(*window_), QStringLiteral("300"));
         QCOMPARE(time_colour(), QColor(Qt::black));
         QCOMPARE(window_->timer2().interval(), 500);
         QVERIFY(window_->timer2().isActive());
@@ -220,7 +226,7 @@ private Q_SLOTS:
             // The strips the narrower start button leaves open take clicks, which cost nothing.
             click(*window_, geometry("Picture2").topRight() + QPoint(-1, 100));
             click(*window_, geometry("Picture1").bottomLeft() + QPoint(100, -1));
-            QCOMPARE(time_shown(), QStringLiteral("300"));
+            QCOMPARE(time_shown(*window_), QStringLiteral("300"));
             QVERIFY(!window_->timer1().isActive());
         }
     }
@@ -231,16 +237,16 @@ private Q_SLOTS:
         open(3);
         click_widget(*window_, "Command1");
         click(*window_, on_picture(*window_, 0, 5000, 5000));
-        QCOMPARE(time_shown(), QStringLiteral("295"));
+        QCOMPARE(time_shown(*window_), QStringLiteral("295"));
         click(*window_, on_picture(*window_, 1, 4500, 5000));
-        QCOMPARE(time_shown(), QStringLiteral("290"));
+        QCOMPARE(time_shown(*window_), QStringLiteral("290"));
         QCOMPARE(window_->level().state().diffs_left, 10);
         click(*window_, on_picture(*window_, 1, 5000, 5000));
         QCOMPARE(window_->level().state().diffs_left, 9);
-        QVERIFY(widget("Shape2_0")->isVisible());
+        QVERIFY(widget(marker_name(2, 0))->isVisible());
         // The found difference's place is now a miss: its hot-spots are gone, markers take no click.
         click(*window_, on_picture(*window_, 0, 4600, 4900));
-        QCOMPARE(time_shown(), QStringLiteral("285"));
+        QCOMPARE(time_shown(*window_), QStringLiteral("285"));
         QCOMPARE(window_->level().state().diffs_left, 9);
     }
 
@@ -270,9 +276,7 @@ private Q_SLOTS:
         const QImage after = widget("Picture1")->grab().toImage();
         // Red where the hit changed the picture, so that red in the picture itself never counts.
         auto red = [&](QPoint on_picture) {
-            const QPoint at = on_picture + QPoint(PictureBox::border, PictureBox::border);
-            const QColor c = after.pixelColor(at);
-            return c != before.pixelColor(at) && c.red() > 150 && c.green() < 110 && c.blue() < 110;
+            return new_red_at(before, after, on_picture + QPoint(PictureBox::border, PictureBox::border));
         };
         const QPoint centre = circle.center();
         QVERIFY(red({circle.left(), centre.y()}));
@@ -340,11 +344,11 @@ private Q_SLOTS:
         double_click(*window_, twips_point(100, 3000));
         click_widget(*window_, "set_game_time");
         QCOMPARE(dialogs_.asked.back().text, QStringLiteral("請輸入設定遊戲時間(秒)："));
-        QCOMPARE(time_shown(), QStringLiteral("12.5"));
+        QCOMPARE(time_shown(*window_), QStringLiteral("12.5"));
         QVERIFY(!window_->timer1().isActive());
         QVERIFY(widget("Command1")->isVisible());
-        QVERIFY(!widget("Shape1_0")->isVisible());
-        QVERIFY(widget("Label1_1")->isVisible());
+        QVERIFY(!widget(marker_name(1, 0))->isVisible());
+        QVERIFY(widget(hot_spot_name(1, 1))->isVisible());
     }
 
     // Catches a blink that does not reach the widget's colour or the timer's interval.

@@ -6,11 +6,12 @@
 #include "app/game.h"
 #include "core/picture_scale.h"
 #include "core/screens.h"
-#include "tests/support/game_driver.h"
-#include "tests/support/manual_clock.h"
-#include "tests/support/scripted_dialogs.h"
+#include "driver/game_driver.h"
+#include "driver/manual_clock.h"
+#include "driver/new_red.h"
+#include "driver/scripted_dialogs.h"
+#include "driver/window_parts.h"
 #include "ui/level_window.h"
-#include "ui/picture_box.h"
 #include "ui/picture_window.h"
 #include "ui/screen_picture.h"
 #include "ui/start_window.h"
@@ -41,6 +42,9 @@ WindowMaker picture_window(const ScreenRecord& screen)
 {
     return [&screen](Dialogs&) { return std::make_unique<PictureWindow>(screen); };
 }
+
+// The side column's value for a window that shows its picture itself, not in a level's box.
+constexpr int whole_window = -1;
 
 QString picture_of(const ScreenRecord& screen) { return QString::fromUtf8(screen.picture); }
 
@@ -110,8 +114,7 @@ QRect red_box(const QImage& before, const QImage& after)
     QRect box;
     for (int y = 0; y < after.height(); ++y) {
         for (int x = 0; x < after.width(); ++x) {
-            const QColor c = after.pixelColor(x, y);
-            if (c != before.pixelColor(x, y) && c.red() > 150 && c.green() < 110 && c.blue() < 110)
+            if (new_red_at(before, after, QPoint(x, y)))
                 box |= QRect(x, y, 1, 1);
         }
     }
@@ -140,6 +143,12 @@ private:
 
     LevelWindow& level() const { return static_cast<LevelWindow&>(*window_); }
 
+    // The widget that shows the picture: the window, or one side's picture area on a level.
+    QWidget* shown_part(int side) const
+    {
+        return side == whole_window ? window_.get() : &picture_area(level(), side);
+    }
+
 private Q_SLOTS:
     // A run on one screen is at the scale it claims; without QT_SCALE_FACTOR it is at 1.
     void initTestCase()
@@ -157,17 +166,17 @@ private Q_SLOTS:
     void picture_drawn_from_the_picture_for_the_ratio_data()
     {
         QTest::addColumn<WindowMaker>("make");
-        QTest::addColumn<QString>("child");  // empty: the window itself shows the picture
+        QTest::addColumn<int>("side");  // left_picture, right_picture or whole_window
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QSize>("logical");  // the picture's own size
         const QSize level_picture(picture_width_px, picture_height_px);
-        QTest::newRow("level 1 left") << level_window(1) << "Picture1" << "level1_left.jpg" << level_picture;
-        QTest::newRow("level 2 right") << level_window(2) << "Picture2" << "level2_right.jpg" << level_picture;
-        QTest::newRow("level 3 left") << level_window(3) << "Picture1" << "level3_left.jpg" << level_picture;
+        QTest::newRow("level 1 left") << level_window(1) << left_picture << "level1_left.jpg" << level_picture;
+        QTest::newRow("level 2 right") << level_window(2) << right_picture << "level2_right.jpg" << level_picture;
+        QTest::newRow("level 3 left") << level_window(3) << left_picture << "level3_left.jpg" << level_picture;
         // Cut off at the bottom, and the victory screen's also at the right.
         for (const auto& [row, screen] :
              {std::pair{"game over", &screen::game_over}, std::pair{"victory", &screen::victory}}) {
-            QTest::newRow(row) << picture_window(*screen) << QString() << picture_of(*screen)
+            QTest::newRow(row) << picture_window(*screen) << whole_window << picture_of(*screen)
                                << shown_picture_size(*screen);
         }
     }
@@ -177,13 +186,11 @@ private Q_SLOTS:
     void picture_drawn_from_the_picture_for_the_ratio()
     {
         QFETCH(WindowMaker, make);
-        QFETCH(QString, child);
+        QFETCH(int, side);
         QFETCH(QString, picture);
         QFETCH(QSize, logical);
         open(make);
-        QWidget* shown = child.isEmpty()
-            ? window_.get()
-            : static_cast<PictureBox*>(window_->findChild<QWidget*>(child))->inner();
+        QWidget* shown = shown_part(side);
         const QImage grab = shown->grab().toImage();
         QCOMPARE(grab.size(), shown->size() * ratio_);
         QCOMPARE(grab.devicePixelRatio(), ratio_);
@@ -205,12 +212,12 @@ private Q_SLOTS:
     void picture_follows_the_window_to_another_screen_data()
     {
         QTest::addColumn<WindowMaker>("make");
-        QTest::addColumn<QString>("child");
+        QTest::addColumn<int>("side");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QSize>("logical");
-        QTest::newRow("level 1 left") << level_window(1) << "Picture1" << "level1_left.jpg"
+        QTest::newRow("level 1 left") << level_window(1) << left_picture << "level1_left.jpg"
                                       << QSize(picture_width_px, picture_height_px);
-        QTest::newRow("game over") << picture_window(screen::game_over) << QString()
+        QTest::newRow("game over") << picture_window(screen::game_over) << whole_window
                                    << picture_of(screen::game_over) << shown_picture_size(screen::game_over);
     }
 
@@ -220,7 +227,7 @@ private Q_SLOTS:
     void picture_follows_the_window_to_another_screen()
     {
         QFETCH(WindowMaker, make);
-        QFETCH(QString, child);
+        QFETCH(int, side);
         QFETCH(QString, picture);
         QFETCH(QSize, logical);
         QScreen* screens[3] = {};  // by ratio
@@ -231,9 +238,7 @@ private Q_SLOTS:
         if (screens[1] == nullptr || screens[2] == nullptr)
             QSKIP("needs a screen at ratio 1 and one at ratio 2");
         open(make);
-        QWidget* shown = child.isEmpty()
-            ? window_.get()
-            : static_cast<PictureBox*>(window_->findChild<QWidget*>(child))->inner();
+        QWidget* shown = shown_part(side);
         QCOMPARE(shown->devicePixelRatio(), 1.0);
         const QSize window_size = window_->size();
         for (const int ratio : {1, 2, 1}) {
@@ -271,7 +276,7 @@ private Q_SLOTS:
             LevelWindow& level = game.level(1);
             QVERIFY(QTest::qWaitForWindowExposed(&level));
             click_widget(level, "Command1");  // uncovers the pictures
-            QWidget* right = static_cast<PictureBox*>(level.findChild<QWidget*>("Picture2"))->inner();
+            QWidget* right = &picture_area(level, right_picture);
             QTRY_VERIFY(shows(level, right->mapTo(&level, QPoint()), "level1_right.jpg", level_picture));
             QCOMPARE(decoded_pictures(level), 2);
 
@@ -313,7 +318,7 @@ private Q_SLOTS:
         const LevelState& state = level().level().state();
         const double seconds = state.time_left;
         const QRect hot = twips_rect(level().level().record().difference(k).hot_spot[static_cast<std::size_t>(side)]);
-        const QWidget* inner = static_cast<PictureBox*>(level().findChild<QWidget*>(side == 0 ? "Picture1" : "Picture2"))->inner();
+        const QWidget* inner = &picture_area(level(), side);
         for (const QPoint beside : {QPoint(hot.right() + 1, hot.center().y()), QPoint(hot.center().x(), hot.top() - 1)})
             click(level(), inner->mapTo(&level(), beside));
         QCOMPARE(state.time_left, seconds - 2 * Level::penalty_seconds);
@@ -340,14 +345,14 @@ private Q_SLOTS:
         QFETCH(int, k);
         open(level_window(number));
         click_widget(level(), "Command1");
-        QWidget* inner = static_cast<PictureBox*>(level().findChild<QWidget*>("Picture1"))->inner();
+        QWidget* inner = &picture_area(level(), left_picture);
         const QImage before = inner->grab().toImage();
         click(level(), hot_spot_centre(level(), k, 0));
         const QImage after = inner->grab().toImage();
         const QRect ring = red_box(before, after);
 
         // The same marker drawn at ratio 1, moved to its place on the picture.
-        QWidget* marker = level().findChild<QWidget*>(QStringLiteral("Shape%1_0").arg(k));
+        QWidget* marker = &child(level(), marker_name(k, left_picture));
         QImage one(marker->size(), QImage::Format_ARGB32);
         one.fill(Qt::transparent);
         marker->render(&one);
@@ -370,10 +375,8 @@ private Q_SLOTS:
         // ratio, give or take a pixel of antialiasing.
         int thickness = 0;
         const int x = ring.center().x();
-        for (int y = ring.top(); y <= ring.center().y(); ++y) {
-            const QColor c = after.pixelColor(x, y);
-            thickness += c != before.pixelColor(x, y) && c.red() > 150 && c.green() < 110 && c.blue() < 110;
-        }
+        for (int y = ring.top(); y <= ring.center().y(); ++y)
+            thickness += new_red_at(before, after, QPoint(x, y));
         const double pen = marker_style.border_width_px * ratio_;
         QVERIFY2(std::abs(thickness - pen) <= 1.0, qPrintable(QString::number(thickness)));
     }

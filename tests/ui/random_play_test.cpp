@@ -1,8 +1,10 @@
 #include "app/game.h"
+#include "core/level.h"
 #include "core/time_value.h"
-#include "tests/support/game_driver.h"
-#include "tests/support/manual_clock.h"
-#include "tests/support/scripted_dialogs.h"
+#include "driver/game_driver.h"
+#include "driver/manual_clock.h"
+#include "driver/scripted_dialogs.h"
+#include "driver/window_parts.h"
 #include "ui/level_window.h"
 #include "ui/picture_window.h"
 #include "ui/start_window.h"
@@ -174,10 +176,8 @@ private:
                 fail(QStringLiteral("%1 has no game_time_sec or game_msg label").arg(window.objectName()));
             const int count = window.level().record().difference_count();
             for (int k = 1; k <= count; ++k) {
-                w.markers.push_back({child(QStringLiteral("Shape%1_0").arg(k)),
-                                     child(QStringLiteral("Shape%1_1").arg(k))});
-                w.hot_spots.push_back({child(QStringLiteral("Label%1_0").arg(k)),
-                                       child(QStringLiteral("Label%1_1").arg(k))});
+                w.markers.push_back({child(marker_name(k, 0)), child(marker_name(k, 1))});
+                w.hot_spots.push_back({child(hot_spot_name(k, 0)), child(hot_spot_name(k, 1))});
             }
         }
         return w;
@@ -221,11 +221,11 @@ private:
                 const bool hot_spot_shown = d != DifferenceState::found;
                 for (int side : {0, 1}) {
                     if (markers[side]->isVisibleTo(window) != marker_shown)
-                        return QStringLiteral("%1: Shape%2_%3 shown %4, level says %5")
-                            .arg(where).arg(k).arg(side).arg(!marker_shown).arg(marker_shown);
+                        return QStringLiteral("%1: %2 shown %3, level says %4")
+                            .arg(where, marker_name(k, side)).arg(!marker_shown).arg(marker_shown);
                     if (spots[side]->isVisibleTo(window) != hot_spot_shown)
-                        return QStringLiteral("%1: Label%2_%3 shown %4, level says %5")
-                            .arg(where).arg(k).arg(side).arg(!hot_spot_shown).arg(hot_spot_shown);
+                        return QStringLiteral("%1: %2 shown %3, level says %4")
+                            .arg(where, hot_spot_name(k, side)).arg(!hot_spot_shown).arg(hot_spot_shown);
                 }
                 const bool found_on_screen = markers[0]->isVisibleTo(window) && markers[1]->isVisibleTo(window)
                     && !spots[0]->isVisibleTo(window) && !spots[1]->isVisibleTo(window);
@@ -240,11 +240,12 @@ private:
                     .arg(where, w.command1->isVisibleTo(window) ? QStringLiteral("shown") : QStringLiteral("hidden"))
                     .arg(state.diffs_left);
             if (!window->isVisible()) {
-                // Every level is reset right after it is hidden, whichever way it was left.
-                const double custom = read_time_value(state.custom_time_text);
-                const double starting_time = custom != 0 ? custom : level.record().default_time;
+                // Every level is reset right after it is hidden, whichever way it was left: its
+                // time is that of the same level freshly loaded with the same time entered.
+                Level fresh(n);
+                fresh.set_game_time(state.custom_time_text);
                 if (window->timer1().isActive() || !w.command1->isVisibleTo(window) || found != 0
-                    || state.time_left != starting_time || !w.game_msg->text().isEmpty())
+                    || state.time_left != fresh.state().time_left || !w.game_msg->text().isEmpty())
                     return QStringLiteral("%1 is hidden but not in its starting state").arg(where);
             }
             const QString time_text = QString::fromStdString(time_value_text(state.time_left));

@@ -1,4 +1,4 @@
-#include "tests/support/manual_clock.h"
+#include "driver/manual_clock.h"
 
 #include <QCoreApplication>
 #include <QEvent>

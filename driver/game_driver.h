@@ -30,8 +30,9 @@ void double_click(QWidget& window, QPoint pos);
 void click_stamped(QWidget& window, QPoint global_pos, quint64 timestamp);
 // The pointer moved to a point of the screen over `window`, with no button held.
 void move_stamped(QWidget& window, QPoint global_pos, quint64 timestamp);
-// A timestamp well after every mouse event sent so far, so that no double-click ties to them.
-quint64 fresh_timestamp();
+// The stamp QTest gives its next mouse event: after every one sent so far, and more than a
+// double-click interval after the last click, so that no double-click ties to them.
+quint64 next_timestamp();
 void click_widget(QWidget& window, const char* name);
 
 int visible_window_count(const Game& game);

@@ -1,9 +1,9 @@
-#include "tests/support/game_driver.h"
+#include "driver/game_driver.h"
 
 #include "app/game.h"
+#include "driver/window_parts.h"
 #include "ui/game_window.h"
 #include "ui/level_window.h"
-#include "ui/picture_box.h"
 #include "ui/twips.h"
 
 #include <QTest>
@@ -15,23 +15,9 @@
 
 namespace driver {
 
-namespace {
-
-QWidget& child(const QWidget& window, const char* name)
-{
-    auto* widget = window.findChild<QWidget*>(QString::fromUtf8(name));
-    if (widget == nullptr)
-        throw std::runtime_error(window.objectName().toStdString() + " has no " + name);
-    return *widget;
-}
-
-}  // namespace
-
 QPoint on_picture(const LevelWindow& window, int side, int x_twips, int y_twips)
 {
-    const QWidget& box = child(window, side == left_picture ? "Picture1" : "Picture2");
-    const QWidget* inner = static_cast<const PictureBox&>(box).inner();
-    return inner->mapTo(&window, twips_point(x_twips, y_twips));
+    return picture_area(window, side).mapTo(&window, twips_point(x_twips, y_twips));
 }
 
 QPoint hot_spot_centre(const LevelWindow& window, int k, int side)
@@ -42,7 +28,7 @@ QPoint hot_spot_centre(const LevelWindow& window, int k, int side)
 
 QPoint centre_of(const QWidget& window, const char* name)
 {
-    const QWidget& widget = child(window, name);
+    const QWidget& widget = child(window, QString::fromUtf8(name));
     return widget.mapTo(&window, widget.rect().center());
 }
 
@@ -90,11 +76,7 @@ void click_stamped(QWidget& window, QPoint global_pos, quint64 timestamp)
     QTest::lastMouseTimestamp = std::max(QTest::lastMouseTimestamp, stamp) + QTest::mouseDoubleClickInterval;
 }
 
-quint64 fresh_timestamp()
-{
-    QTest::lastMouseTimestamp += 10 * QTest::mouseDoubleClickInterval;
-    return static_cast<quint64>(QTest::lastMouseTimestamp);
-}
+quint64 next_timestamp() { return static_cast<quint64>(QTest::lastMouseTimestamp) + 1; }
 
 void click_widget(QWidget& window, const char* name) { click(window, centre_of(window, name)); }
 

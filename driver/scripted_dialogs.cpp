@@ -1,4 +1,4 @@
-#include "tests/support/scripted_dialogs.h"
+#include "driver/scripted_dialogs.h"
 
 #include "core/test_password.h"
 
