@@ -70,7 +70,8 @@ int main(int argc, char** argv)
     bench::probe().wait_for_paint(&level, 0);
     std::printf("# hit / miss / blink tick to repainted widget, platform %s, %d iterations each\n",
                 qPrintable(QGuiApplication::platformName()), iterations);
-    QWidget& seconds_display = driver::child(level, "game_time_sec");
+    const QString seconds_name = QStringLiteral("game_time_sec");
+    QWidget& seconds_display = driver::child(level, seconds_name);
     const int count = static_cast<int>(level.level().record().differences.size());
 
     // Hits: every difference but the last (which would end the game), then a fresh level.
@@ -78,7 +79,8 @@ int main(int argc, char** argv)
     while (static_cast<int>(hits.size()) < iterations) {
         restart(level);
         for (int k = 1; k < count && static_cast<int>(hits.size()) < iterations; ++k) {
-            QWidget& marker = driver::child(level, driver::marker_name(k, 1));
+            const QString marker_name = driver::marker_name(k, 1);
+            QWidget& marker = driver::child(level, marker_name);
             hits.push_back(time_to_repaint(marker, [&] {
                 driver::click(level, driver::hot_spot_centre(level, k, left_picture));
             }));

@@ -28,7 +28,8 @@ QPoint hot_spot_centre(const LevelWindow& window, int k, int side)
 
 QPoint centre_of(const QWidget& window, const char* name)
 {
-    const QWidget& widget = child(window, QString::fromUtf8(name));
+    const QString child_name = QString::fromUtf8(name);
+    const QWidget& widget = child(window, child_name);
     return widget.mapTo(&window, widget.rect().center());
 }
 

@@ -20,7 +20,8 @@ QWidget& child(const QWidget& window, const QString& name)
 
 QWidget& picture_area(const LevelWindow& window, int side)
 {
-    const QWidget& box = child(window, side == left_picture ? QStringLiteral("Picture1") : QStringLiteral("Picture2"));
+    const QString name = side == left_picture ? QStringLiteral("Picture1") : QStringLiteral("Picture2");
+    const QWidget& box = child(window, name);
     return *static_cast<const PictureBox&>(box).inner();
 }
 

@@ -9,6 +9,8 @@ class QWidget;
 // for that is missing is a broken premise: it throws std::runtime_error.
 namespace driver {
 
+// Name the part in a variable before keeping the result in a reference: gcc 14 warns
+// (-Wdangling-reference) when a temporary goes into the call.
 QWidget& child(const QWidget& window, const QString& name);
 
 // The area of a level's picture box that shows the picture (left_picture or right_picture),
