@@ -22,6 +22,8 @@ struct ToolkitOption {
     const char* name;
     bool takes_value;
 };
+// A table aligned by hand.
+// clang-format off
 constexpr ToolkitOption toolkit_options[] = {
     {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true},
     {"plugin", true},     {"qwindowgeometry", true},    {"qwindowicon", true},
@@ -32,6 +34,7 @@ constexpr ToolkitOption toolkit_options[] = {
     {"nograb", false},    {"dograb", false},            {"sync", false},
     {"testability", false}, {"qmljsdebugger", true},
 };
+// clang-format on
 
 void print(std::FILE* stream, const QString& text)
 {
@@ -40,18 +43,17 @@ void print(std::FILE* stream, const QString& text)
 
 QString help_text()
 {
-    return QStringLiteral(
-               "Usage: %1 [options]\n"
-               "\n"
-               "Spot the difference (找不同): find what differs between two pictures, in three\n"
-               "levels against the clock.\n"
-               "\n"
-               "Options:\n"
-               "  -h, --help     Show this help and exit.\n"
-               "  -v, --version  Show the version and exit.\n"
-               "\n"
-               "The toolkit's own options work too, for example -platform, -display, -style and\n"
-               "-reverse (see the Qt documentation).\n")
+    return QStringLiteral("Usage: %1 [options]\n"
+                          "\n"
+                          "Spot the difference (找不同): find what differs between two pictures, in three\n"
+                          "levels against the clock.\n"
+                          "\n"
+                          "Options:\n"
+                          "  -h, --help     Show this help and exit.\n"
+                          "  -v, --version  Show the version and exit.\n"
+                          "\n"
+                          "The toolkit's own options work too, for example -platform, -display, -style and\n"
+                          "-reverse (see the Qt documentation).\n")
         .arg(QLatin1String(app_identity::name));
 }
 
@@ -112,8 +114,9 @@ ToolkitArguments toolkit_arguments(int argc, char** argv)
 int usage_error(const QString& message)
 {
     const QString name = QLatin1String(app_identity::name);
-    print(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
-                      .arg(name, printable_text(message)));
+    print(
+        stderr,
+        QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(name, printable_text(message)));
     return 2;
 }
 
@@ -149,17 +152,19 @@ std::variant<int, ToolkitArguments> answer_command_line(int argc, char** argv)
         return 0;
     }
     if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(app_identity::name),
-                                                     QLatin1String(app_identity::version)));
+        print(stdout,
+              QStringLiteral("%1 %2\n").arg(QLatin1String(app_identity::name),
+                                            QLatin1String(app_identity::version)));
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())
         return usage_error(QStringLiteral("unexpected argument '%1'; the game takes none.")
                                .arg(parser.positionalArguments().constFirst()));
     if (!display_available(parser)) {
-        print(stderr, QStringLiteral("%1: the game needs a graphical display, but none is set "
-                                     "(DISPLAY or WAYLAND_DISPLAY): start it from a desktop session.\n")
-                          .arg(QLatin1String(app_identity::name)));
+        print(stderr,
+              QStringLiteral("%1: the game needs a graphical display, but none is set "
+                             "(DISPLAY or WAYLAND_DISPLAY): start it from a desktop session.\n")
+                  .arg(QLatin1String(app_identity::name)));
         return 1;
     }
     return toolkit_arguments(argc, argv);

@@ -21,8 +21,8 @@
 std::vector<GameWindow*> Game::Windows::all() const
 {
     std::vector<GameWindow*> windows;
-    for (GameWindow* w : std::initializer_list<GameWindow*>{start, levels[0], levels[1], levels[2],
-                                                             game_over, game_end}) {
+    for (GameWindow* w :
+         std::initializer_list<GameWindow*>{start, levels[0], levels[1], levels[2], game_over, game_end}) {
         if (w != nullptr)
             windows.push_back(w);
     }
@@ -36,7 +36,10 @@ Game::Game(Dialogs& dialogs)
 
 Game::~Game() = default;
 
-void Game::open() { start().show(); }
+void Game::open()
+{
+    start().show();
+}
 
 // A new window; every window's ending is connected here, and its input memory is the game's.
 template <class Window, class... Arguments>
@@ -93,7 +96,9 @@ PictureWindow& Game::game_end()
 
 Game::Windows Game::created_windows() const
 {
-    return {start_.get(), {levels_[0].get(), levels_[1].get(), levels_[2].get()}, game_over_.get(),
+    return {start_.get(),
+            {levels_[0].get(), levels_[1].get(), levels_[2].get()},
+            game_over_.get(),
             game_end_.get()};
 }
 

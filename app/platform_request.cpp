@@ -21,8 +21,7 @@ PlatformRequest PlatformRequest::read(int argc, const char* const* argv)
     // The options whose value the application object takes, so that a value that looks like
     // -platform is not read as one, as the toolkit does not.
     constexpr std::string_view taking_a_value[] = {"-platformpluginpath", "-platformtheme",
-                                                   "-qwindowgeometry", "-qwindowtitle",
-                                                   "-qwindowicon"};
+                                                   "-qwindowgeometry", "-qwindowtitle", "-qwindowicon"};
     for (int i = 1; i < argc && argv[i] != nullptr; ++i) {
         std::string_view argument = argv[i];
         if (argument.starts_with("--"))
@@ -32,8 +31,9 @@ PlatformRequest PlatformRequest::read(int argc, const char* const* argv)
             request.platform_argument = QString::fromLocal8Bit(argv[++i]);
         else if (argument == "-display" && has_value)
             request.display_argument = QString::fromLocal8Bit(argv[++i]);
-        else if (has_value && std::find(std::begin(taking_a_value), std::end(taking_a_value), argument)
-                                  != std::end(taking_a_value))
+        else if (has_value
+                 && std::find(std::begin(taking_a_value), std::end(taking_a_value), argument)
+                     != std::end(taking_a_value))
             ++i;
     }
     request.platform_variable = qEnvironmentVariable("QT_QPA_PLATFORM");

@@ -126,9 +126,8 @@ std::optional<PlatformStartFailure> unknown_platform(const PlatformRequest& requ
     const int status = on_command_line ? 2 : 1;
     const QStringList names = names_in(choice.text);
     if (names.isEmpty())
-        return PlatformStartFailure{given(where, choice.text) + " names no platform; "_L1
-                                        + available_text(available),
-                                    status};
+        return PlatformStartFailure{
+            given(where, choice.text) + " names no platform; "_L1 + available_text(available), status};
     QStringList unknown;
     for (const QString& name : names) {
         if (!available.contains(name.toLower()))
@@ -205,9 +204,8 @@ std::optional<PlatformStartFailure> unreached_display(const PlatformRequest& req
     }
     if (descriptions.isEmpty())
         return std::nullopt;
-    return PlatformStartFailure{"cannot reach "_L1 + descriptions.join(", nor "_L1) + ": "_L1
-                                    + what_to_do_about_a_display,
-                                1};
+    return PlatformStartFailure{
+        "cannot reach "_L1 + descriptions.join(", nor "_L1) + ": "_L1 + what_to_do_about_a_display, 1};
 }
 
 // Whether a message may say why a platform failed. The platforms log their warnings under
@@ -216,14 +214,14 @@ std::optional<PlatformStartFailure> unreached_display(const PlatformRequest& req
 bool is_reason(const LoggedMessage& message)
 {
     const bool telling = message.type == QtCriticalMsg
-                         || (message.type == QtWarningMsg && message.category.startsWith("qt.qpa"_L1));
+        || (message.type == QtWarningMsg && message.category.startsWith("qt.qpa"_L1));
     return telling && !message.text.startsWith(plugin_not_found)
-           && !message.text.startsWith(plugin_not_loaded);
+        && !message.text.startsWith(plugin_not_loaded);
 }
 
 // Anything else: the platforms that failed and the toolkit's last word on why.
-PlatformStartFailure other_failure(const PlatformRequest& request,
-                                   const std::vector<LoggedMessage>& logged, const QString& fatal_text)
+PlatformStartFailure other_failure(const PlatformRequest& request, const std::vector<LoggedMessage>& logged,
+                                   const QString& fatal_text)
 {
     QStringList failed;
     for (const LoggedMessage& message : logged) {
@@ -245,8 +243,8 @@ PlatformStartFailure other_failure(const PlatformRequest& request,
         reason = "the toolkit gave no reason."_L1;
 
     const QString what = failed.isEmpty() ? "the window system"_L1
-                         : failed.size() == 1 ? "the platform "_L1 + quoted_list(failed)
-                                              : "the platforms "_L1 + quoted_list(failed);
+        : failed.size() == 1              ? "the platform "_L1 + quoted_list(failed)
+                                          : "the platforms "_L1 + quoted_list(failed);
     return {"cannot start "_L1 + what + ": "_L1 + reason, 1};
 }
 

@@ -93,8 +93,8 @@ void PlatformStartGuard::hand_back()
         held.swap(held_);
     }
     for (const HeldMessage& message : held) {
-        const QMessageLogContext context(pointer_to(message.file), message.line,
-                                         pointer_to(message.function), pointer_to(message.category));
+        const QMessageLogContext context(pointer_to(message.file), message.line, pointer_to(message.function),
+                                         pointer_to(message.category));
         previous_handler_(message.type, context, message.text);
     }
 }

@@ -8,7 +8,8 @@ QString printable_text(const QString& text)
     result.reserve(text.size());
     for (const QChar character : text) {
         if (character.category() == QChar::Other_Control)
-            result += QStringLiteral("\\x") + QString::number(character.unicode(), 16).rightJustified(2, u'0');
+            result +=
+                QStringLiteral("\\x") + QString::number(character.unicode(), 16).rightJustified(2, u'0');
         else
             result += character;
     }

@@ -3,7 +3,8 @@
 #include <utility>
 
 ToolkitArguments::ToolkitArguments(std::vector<std::string> arguments)
-    : arguments_(std::move(arguments)), count_(static_cast<int>(arguments_.size()))
+    : arguments_(std::move(arguments))
+    , count_(static_cast<int>(arguments_.size()))
 {
     pointers_.reserve(arguments_.size() + 1);
     for (std::string& argument : arguments_)

@@ -95,10 +95,13 @@ protected:
     {
         if (event->type() == QEvent::Paint && !queued_) {
             queued_ = true;
-            QMetaObject::invokeMethod(this, [this] {
-                QApplication::setWindowIcon(window_icon());
-                deleteLater();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    QApplication::setWindowIcon(window_icon());
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

@@ -123,7 +123,8 @@ public:
         if (event->type() == QEvent::Paint && receiver->isWidgetType()) {
             const int anchor = repaint_frame();
             auto* widget = static_cast<QWidget*>(receiver);
-            for (const QObject* painted : {static_cast<QObject*>(widget), static_cast<QObject*>(widget->window())}) {
+            for (const QObject* painted :
+                 {static_cast<QObject*>(widget), static_cast<QObject*>(widget->window())}) {
                 auto it = pending_.find(painted);
                 if (it == pending_.end() || *it > anchor)
                     pending_.insert(painted, anchor);
@@ -208,7 +209,8 @@ inline void report_first_paint(const QWidget& window, int argc, char** argv)
         report("startup_to_first_paint_ms", ms_since_process_start(probe().painted(&window).done_ns));
         report("startup_vmhwm_kb", static_cast<double>(status_kb("VmHWM")));
         if (quit)
-            QMetaObject::invokeMethod(&probe(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &probe(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     };
 }
 

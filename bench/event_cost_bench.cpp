@@ -81,9 +81,8 @@ int main(int argc, char** argv)
         for (int k = 1; k < count && static_cast<int>(hits.size()) < iterations; ++k) {
             const QString marker_name = driver::marker_name(k, 1);
             QWidget& marker = driver::child(level, marker_name);
-            hits.push_back(time_to_repaint(marker, [&] {
-                driver::click(level, driver::hot_spot_centre(level, k, left_picture));
-            }));
+            hits.push_back(time_to_repaint(
+                marker, [&] { driver::click(level, driver::hot_spot_centre(level, k, left_picture)); }));
             if (level.level().state().difference(k) != DifferenceState::found) {
                 std::fprintf(stderr, "the click missed difference %d\n", k);
                 return 1;

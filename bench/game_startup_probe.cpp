@@ -62,9 +62,12 @@ int main(int argc, char** argv)
 
         QWidget* previous = &game.start();
         for (const LevelRecord& record : levels())
-            previous = &open_window(record.name, [&]() -> QWidget& { return game.level(record.number); }, *previous);
-        previous = &open_window(screen::game_over.name, [&]() -> QWidget& { return game.game_over(); }, *previous);
-        previous = &open_window(screen::victory.name, [&]() -> QWidget& { return game.game_end(); }, *previous);
+            previous = &open_window(
+                record.name, [&]() -> QWidget& { return game.level(record.number); }, *previous);
+        previous = &open_window(
+            screen::game_over.name, [&]() -> QWidget& { return game.game_over(); }, *previous);
+        previous = &open_window(
+            screen::victory.name, [&]() -> QWidget& { return game.game_end(); }, *previous);
         bench::report("all_windows_vmhwm_kb", static_cast<double>(bench::status_kb("VmHWM")));
         bench::report("all_windows_vmrss_kb", static_cast<double>(bench::status_kb("VmRSS")));
         QCoreApplication::exit(0);

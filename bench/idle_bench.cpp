@@ -43,7 +43,8 @@ int main(int argc, char** argv)
     const int seconds = bench::int_option(argc, argv, "--seconds", 10);
     bench::RunningGame running(argc, argv);
     Game& game = running.game;
-    std::printf("# idle cost, platform %s, %d s per phase\n", qPrintable(QGuiApplication::platformName()), seconds);
+    std::printf("# idle cost, platform %s, %d s per phase\n", qPrintable(QGuiApplication::platformName()),
+                seconds);
 
     report("title_only", idle_for(seconds));
 

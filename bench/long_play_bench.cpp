@@ -12,7 +12,10 @@
 
 namespace {
 
-long resident_kb() { return bench::status_kb("VmRSS"); }
+long resident_kb()
+{
+    return bench::status_kb("VmRSS");
+}
 
 void report_resident(int game, long kb)
 {
@@ -53,7 +56,8 @@ int main(int argc, char** argv)
     const double seconds = static_cast<double>(bench::monotonic_ns() - started) / 1e9;
 
     if (at_game_20 > 0)
-        bench::report("rss_growth_20_to_last_percent", 100.0 * static_cast<double>(last - at_game_20) / static_cast<double>(at_game_20));
+        bench::report("rss_growth_20_to_last_percent",
+                      100.0 * static_cast<double>(last - at_game_20) / static_cast<double>(at_game_20));
     bench::report("vmhwm_kb", static_cast<double>(bench::status_kb("VmHWM")));
     bench::report("games", games);
     bench::report("ms_per_game", 1000 * seconds / games);

@@ -44,8 +44,8 @@ int main(int argc, char** argv)
     std::vector<std::string> timed_this_round;
     int round = 1;
     const bench::MoveMaker make = [&](const bench::Move& move) {
-        const bool timed
-            = std::find(timed_this_round.begin(), timed_this_round.end(), move.name) == timed_this_round.end();
+        const bool timed =
+            std::find(timed_this_round.begin(), timed_this_round.end(), move.name) == timed_this_round.end();
         if (timed)
             settle();
         const bench::PaintWatch watch(played.game, move.to);
@@ -55,7 +55,8 @@ int main(int argc, char** argv)
             return;
         timed_this_round.emplace_back(move.name);
         const double ms = static_cast<double>(painted - caused) / 1e6;
-        auto it = std::find_if(samples.begin(), samples.end(), [&](const Samples& s) { return s.move == move.name; });
+        auto it = std::find_if(samples.begin(), samples.end(),
+                               [&](const Samples& s) { return s.move == move.name; });
         if (it == samples.end())
             it = samples.insert(samples.end(), Samples{move.name, 0, {}});
         if (round == 1)

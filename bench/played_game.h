@@ -33,7 +33,9 @@ namespace bench {
 // than its clicks and paints.
 struct PlayedGame {
     PlayedGame(int& argc, char** argv)
-        : platform_chosen(driver::use_offscreen_unless_chosen()), app(argc, argv), game(dialogs)
+        : platform_chosen(driver::use_offscreen_unless_chosen())
+        , app(argc, argv)
+        , game(dialogs)
     {
         set_up_application(app);
         game.open();
@@ -54,12 +56,18 @@ inline GameWindow* created_window(const Game& game, Screen screen)
 {
     const Game::Windows windows = game.created_windows();
     switch (screen) {
-    case Screen::start: return windows.start;
-    case Screen::game_1: return windows.levels[0];
-    case Screen::game_2: return windows.levels[1];
-    case Screen::game_3: return windows.levels[2];
-    case Screen::game_over: return windows.game_over;
-    case Screen::game_end: return windows.game_end;
+    case Screen::start:
+        return windows.start;
+    case Screen::game_1:
+        return windows.levels[0];
+    case Screen::game_2:
+        return windows.levels[1];
+    case Screen::game_3:
+        return windows.levels[2];
+    case Screen::game_over:
+        return windows.game_over;
+    case Screen::game_end:
+        return windows.game_end;
     }
     return nullptr;
 }
@@ -142,7 +150,10 @@ inline void find_differences(LevelWindow& level, int first, int last)
         driver::click(level, driver::hot_spot_centre(level, k, left_picture));
 }
 
-inline int difference_count(const LevelWindow& level) { return level.level().record().difference_count(); }
+inline int difference_count(const LevelWindow& level)
+{
+    return level.level().record().difference_count();
+}
 
 inline void title_to_level_one(PlayedGame& played, const MoveMaker& make)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bench_support.h"
 #include "app/application_setup.h"
 #include "app/game.h"
+#include "bench_support.h"
 #include "driver/offscreen_by_default.h"
 #include "ui/dialogs.h"
 #include "ui/start_window.h"
@@ -26,7 +26,9 @@ inline int int_option(int argc, char** argv, const char* name, int fallback, int
 // The game started as main.cpp starts it, with its title window painted.
 struct RunningGame {
     RunningGame(int& argc, char** argv)
-        : platform_chosen(driver::use_offscreen_unless_chosen()), app(argc, argv), game(dialogs)
+        : platform_chosen(driver::use_offscreen_unless_chosen())
+        , app(argc, argv)
+        , game(dialogs)
     {
         set_up_application(app);
         game.open();

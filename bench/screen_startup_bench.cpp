@@ -35,8 +35,14 @@ namespace {
 // light button face and holds enough dark pixels of text inside, but is no dark area: the bare
 // root window, a mapped window not yet painted and a painted button without its caption all
 // fail, whatever the server's root background.
-bool is_light(QRgb pixel) { return qGray(pixel) >= 200; }
-bool is_dark(QRgb pixel) { return qGray(pixel) < 120; }
+bool is_light(QRgb pixel)
+{
+    return qGray(pixel) >= 200;
+}
+bool is_dark(QRgb pixel)
+{
+    return qGray(pixel) < 120;
+}
 
 bool caption_shown(const QImage& grab, double scale)
 {
@@ -79,7 +85,10 @@ QRect caption_rect_in_device_pixels(double scale)
 class ScreenPoller {
 public:
     ScreenPoller(QScreen& screen, QRect rect, double scale, std::int64_t interval_ns)
-        : screen_(screen), rect_(rect), scale_(scale), interval_ns_(interval_ns)
+        : screen_(screen)
+        , rect_(rect)
+        , scale_(scale)
+        , interval_ns_(interval_ns)
     {
     }
 
@@ -101,8 +110,7 @@ public:
         const std::int64_t now = bench::monotonic_ns();
         const std::int64_t next = start + ((now - start) / interval_ns_ + 1) * interval_ns_;
         timespec until{static_cast<time_t>(next / 1'000'000'000), static_cast<long>(next % 1'000'000'000)};
-        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
-        }
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) { }
     }
 
     // Polls until the caption is gone (a killed program's window may outlive it briefly);
@@ -279,8 +287,8 @@ int main(int argc, char** argv)
             Program& program = *order[(j + static_cast<std::size_t>(i)) % order.size()];
             // The first run's grabs at the moment of detection, to look at.
             const QString save_as = i == 0 && !save_dir.isEmpty()
-                ? QStringLiteral("%1/poll-%2-scale%3").arg(save_dir, QLatin1String(program.label),
-                                                           QString::fromStdString(scale_name))
+                ? QStringLiteral("%1/poll-%2-scale%3")
+                      .arg(save_dir, QLatin1String(program.label), QString::fromStdString(scale_name))
                 : QString();
             const double ms = time_to_caption(program, environment, poller, save_as);
             if (ms < 0)
@@ -304,7 +312,8 @@ int main(int argc, char** argv)
         std::printf("\n");
     }
     std::printf("## ratio game/minimal, best and median\n");
-    std::printf("%-38s %5.2f  %5.2f\n", "caption on screen (target 1.0)", best(game.startup_ms) / best(minimal.startup_ms),
+    std::printf("%-38s %5.2f  %5.2f\n", "caption on screen (target 1.0)",
+                best(game.startup_ms) / best(minimal.startup_ms),
                 bench::median(game.startup_ms) / bench::median(minimal.startup_ms));
     return 0;
 }

@@ -126,8 +126,8 @@ int main(int argc, char** argv)
     game_keys.insert(game_keys.end(), {"all_windows_vmhwm_kb", "all_windows_vmrss_kb"});
     for (const std::string& key : game_keys)
         print_runs(key.c_str(), game.figures[key]);
-    for (const auto& [heading, program] : {std::pair{"minimal title window", &title},
-                                           std::pair{"minimal two-picture program", &pictures}}) {
+    for (const auto& [heading, program] :
+         {std::pair{"minimal title window", &title}, std::pair{"minimal two-picture program", &pictures}}) {
         std::printf("## %s\n", heading);
         for (const char* key : {"startup_to_first_paint_ms", "startup_vmhwm_kb"})
             print_runs(key, program->figures[key]);

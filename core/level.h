@@ -38,14 +38,14 @@ public:
     // The load routine: the one place that puts the level into its starting state. It keeps
     // the custom time, and, unless the level loads it black, the seconds display's colour.
     void rest_victor();
-    void start();                                   // the start button
-    Outcome countdown_tick();                       // one second of the countdown
-    Outcome diff_hit(int k);                        // either hot-spot of difference k
-    void picture_miss();                            // a picture where no hot-spot is
-    Outcome game_value_check();                     // after each hit
-    void blink_tick();                              // one step of the seconds display's blink
-    void unlock(std::string_view password_entry);   // the password prompt's answer
-    void set_game_time(std::string entry);          // the time prompt's answer; Cancel gives ""
+    void start();                                  // the start button
+    Outcome countdown_tick();                      // one second of the countdown
+    Outcome diff_hit(int k);                       // either hot-spot of difference k
+    void picture_miss();                           // a picture where no hot-spot is
+    Outcome game_value_check();                    // after each hit
+    void blink_tick();                             // one step of the seconds display's blink
+    void unlock(std::string_view password_entry);  // the password prompt's answer
+    void set_game_time(std::string entry);         // the time prompt's answer; Cancel gives ""
 
 private:
     const LevelRecord& record_;

@@ -27,15 +27,15 @@ enum class TimeColour { standard, black, red };
 // Everything about a level that changes while it is played. Two states are equal when the
 // player could not tell them apart on the level's screen.
 struct LevelState {
-    double time_left = 0;           // seconds; fractional or negative after a custom time
-    std::int16_t diffs_left = 0;    // differences not yet found
-    std::int16_t blink_red = 0;     // 1 while the blink shows the seconds display red
-    std::string custom_time_text;   // the last custom time entered; kept through resets
+    double time_left = 0;          // seconds; fractional or negative after a custom time
+    std::int16_t diffs_left = 0;   // differences not yet found
+    std::int16_t blink_red = 0;    // 1 while the blink shows the seconds display red
+    std::string custom_time_text;  // the last custom time entered; kept through resets
 
     Phase phase = Phase::waiting;
     std::vector<DifferenceState> differences;  // difference k at index k - 1
-    std::string_view message;       // the message line under the pictures
-    bool test_option_unlocked = false;  // the "Set Game Time" button is shown
+    std::string_view message;                  // the message line under the pictures
+    bool test_option_unlocked = false;         // the "Set Game Time" button is shown
     int blink_interval_ms = 0;
     TimeColour time_colour = TimeColour::standard;
 

@@ -10,7 +10,10 @@ constexpr Difference same_on_both(Rect hot_spot, Rect marker)
     return {{hot_spot, hot_spot}, {marker, marker}};
 }
 
-constexpr Rect shifted(Rect r, int dx) { return {r.left + dx, r.top, r.width, r.height}; }
+constexpr Rect shifted(Rect r, int dx)
+{
+    return {r.left + dx, r.top, r.width, r.height};
+}
 
 constexpr std::array<Difference, 3> level1_differences{{
     same_on_both({4320, 600, 375, 375}, {4200, 600, 495, 375}),
@@ -137,7 +140,10 @@ const std::array<LevelRecord, level_count> table{{
 
 }  // namespace
 
-std::span<const LevelRecord> levels() { return table; }
+std::span<const LevelRecord> levels()
+{
+    return table;
+}
 
 const LevelRecord& level(int number)
 {

@@ -30,13 +30,13 @@ struct LevelLayout {
 };
 
 struct LevelRecord {
-    int number;              // 1, 2, 3 in the order of play
-    std::string_view name;   // "game_1" ...: the level's name, also its window's
-    std::string_view caption;        // window caption
-    std::string_view start_caption;  // caption of the big start button Command1
-    std::string_view left_picture;   // resource name of the picture in Picture1
-    std::string_view right_picture;  // resource name of the picture in Picture2
-    double default_time;     // seconds, when no custom time is set
+    int number;                               // 1, 2, 3 in the order of play
+    std::string_view name;                    // "game_1" ...: the level's name, also its window's
+    std::string_view caption;                 // window caption
+    std::string_view start_caption;           // caption of the big start button Command1
+    std::string_view left_picture;            // resource name of the picture in Picture1
+    std::string_view right_picture;           // resource name of the picture in Picture2
+    double default_time;                      // seconds, when no custom time is set
     std::span<const Difference> differences;  // k = 1 .. count, stored from index 0
     // progress_messages[v] is the text for v differences left; [0] is the completion text.
     std::span<const std::string_view> progress_messages;
@@ -44,8 +44,8 @@ struct LevelRecord {
     // Finding every difference enables the way on to the next level; on the last level it
     // opens the victory screen instead.
     bool has_next_level;
-    bool time_out_reveals_missed;  // circles the missed differences in green
-    bool time_shown_black_on_load; // the load routine sets the seconds display black
+    bool time_out_reveals_missed;   // circles the missed differences in green
+    bool time_shown_black_on_load;  // the load routine sets the seconds display black
     LevelLayout layout;
 
     int difference_count() const { return static_cast<int>(differences.size()); }

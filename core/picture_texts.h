@@ -11,6 +11,5 @@ inline constexpr const char* game_over_line2 = "你還太嫩了，回家練練�
 inline constexpr const char* back_to_title = "回主畫面";
 inline constexpr const char* victory = "恭喜你！ 過關啦！！";
 
-inline constexpr std::array all{game_over_title, game_over_line1, game_over_line2, back_to_title,
-                                victory};
+inline constexpr std::array all{game_over_title, game_over_line1, game_over_line2, back_to_title, victory};
 }  // namespace picture_text

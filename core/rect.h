@@ -16,8 +16,7 @@ struct Rect {
     }
     constexpr bool intersects(const Rect& other) const
     {
-        return left < other.right() && other.left < right() && top < other.bottom()
-            && other.top < bottom();
+        return left < other.right() && other.left < right() && top < other.bottom() && other.top < bottom();
     }
     constexpr bool operator==(const Rect&) const = default;
 };
@@ -25,4 +24,7 @@ struct Rect {
 inline constexpr int twips_per_pixel = 15;
 
 // Twips to whole pixels, as the windows are laid out: a part of a pixel is dropped.
-constexpr int twips_to_pixels(int twips) { return twips / twips_per_pixel; }
+constexpr int twips_to_pixels(int twips)
+{
+    return twips / twips_per_pixel;
+}

@@ -4,7 +4,10 @@
 
 #include "build_settings.h"
 
-std::string_view test_option_password() { return build_settings::test_option_password; }
+std::string_view test_option_password()
+{
+    return build_settings::test_option_password;
+}
 
 bool test_password_ok(std::string_view entry)
 {
@@ -12,6 +15,6 @@ bool test_password_ok(std::string_view entry)
     // it octal.
     double password = 0;
     double value = 0;
-    return read_whole_number_text(test_option_password(), password)
-        && read_whole_number_text(entry, value) && value == password;
+    return read_whole_number_text(test_option_password(), password) && read_whole_number_text(entry, value)
+        && value == password;
 }

@@ -10,17 +10,23 @@
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The leading number of a text, split into its parts, before any conversion.
 struct NumberText {
-    bool found = false;       // at least one mantissa digit
+    bool found = false;  // at least one mantissa digit
     bool negative = false;
     std::string int_digits;
     std::string frac_digits;
-    long long exponent = 0;   // saturated: far beyond any double's range already
-    std::size_t end = 0;      // index just past the number
+    long long exponent = 0;  // saturated: far beyond any double's range already
+    std::size_t end = 0;     // index just past the number
 };
 
 // The text with the full-width digits, sign, point and ideographic space of East Asian input
@@ -50,8 +56,9 @@ std::string ascii_number_forms(std::string_view text)
             i += 2;
             continue;
         }
-        if (left >= 2 && ((byte(0) == 0xD9 && byte(1) >= 0xA0 && byte(1) <= 0xA9)       // U+0660..
-                          || (byte(0) == 0xDB && byte(1) >= 0xB0 && byte(1) <= 0xB9))) {  // U+06F0..
+        if (left >= 2
+            && ((byte(0) == 0xD9 && byte(1) >= 0xA0 && byte(1) <= 0xA9)         // U+0660..
+                || (byte(0) == 0xDB && byte(1) >= 0xB0 && byte(1) <= 0xB9))) {  // U+06F0..
             out += static_cast<char>('0' + (byte(1) & 0x0F));
             i += 1;
             continue;
@@ -188,8 +195,8 @@ double subtract_seconds(double time, double seconds)
     if (decimals <= 0 || decimals > 300)
         return result;
     char buffer[400];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, result,
-                                       std::chars_format::fixed, decimals);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, result, std::chars_format::fixed, decimals);
     if (written.ec != std::errc())
         return result;
     double rounded = result;

@@ -18,8 +18,7 @@ inline constexpr const char* plain_caption = "Form1";  // game_over and game_end
 inline constexpr const char* ok = "OK";
 inline constexpr const char* cancel = "Cancel";
 
-inline constexpr std::array all{title,         password_prompt, password_title, time_prompt,
-                                next_game,     set_game_time,   exit_game,      time_label,
-                                start_caption, start_button,    plain_caption,  ok,
-                                cancel};
+inline constexpr std::array all{
+    title,      password_prompt, password_title, time_prompt,   next_game, set_game_time, exit_game,
+    time_label, start_caption,   start_button,   plain_caption, ok,        cancel};
 }  // namespace window_text

@@ -68,18 +68,23 @@ void click_stamped(QWidget& window, QPoint global_pos, quint64 timestamp)
     QWindow* handle = window.windowHandle();
     const QPointF local = local_point(*handle, global_pos);
     const int stamp = static_cast<int>(timestamp);
-    qt_handleMouseEvent(handle, local, global_pos, Qt::LeftButton, Qt::LeftButton,
-                        QEvent::MouseButtonPress, {}, stamp);
-    qt_handleMouseEvent(handle, local, global_pos, {}, Qt::LeftButton, QEvent::MouseButtonRelease,
+    qt_handleMouseEvent(handle, local, global_pos, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
                         {}, stamp);
+    qt_handleMouseEvent(handle, local, global_pos, {}, Qt::LeftButton, QEvent::MouseButtonRelease, {}, stamp);
     QCoreApplication::processEvents();
     // QTest's own clicks come later still, and so never tie to this one.
     QTest::lastMouseTimestamp = std::max(QTest::lastMouseTimestamp, stamp) + QTest::mouseDoubleClickInterval;
 }
 
-quint64 next_timestamp() { return static_cast<quint64>(QTest::lastMouseTimestamp) + 1; }
+quint64 next_timestamp()
+{
+    return static_cast<quint64>(QTest::lastMouseTimestamp) + 1;
+}
 
-void click_widget(QWidget& window, const char* name) { click(window, centre_of(window, name)); }
+void click_widget(QWidget& window, const char* name)
+{
+    click(window, centre_of(window, name));
+}
 
 int visible_window_count(const Game& game)
 {

@@ -4,9 +4,15 @@
 #include <QEvent>
 #include <QTimer>
 
-ManualClock::ManualClock() { QCoreApplication::instance()->installEventFilter(this); }
+ManualClock::ManualClock()
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
 
-ManualClock::~ManualClock() { QCoreApplication::instance()->removeEventFilter(this); }
+ManualClock::~ManualClock()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
 
 bool ManualClock::eventFilter(QObject* watched, QEvent* event)
 {
@@ -15,4 +21,7 @@ bool ManualClock::eventFilter(QObject* watched, QEvent* event)
             || watched->objectName() == QLatin1String("Timer2"));
 }
 
-void tick(QTimer& timer) { QMetaObject::invokeMethod(&timer, "timeout"); }
+void tick(QTimer& timer)
+{
+    QMetaObject::invokeMethod(&timer, "timeout");
+}

@@ -13,7 +13,8 @@ void ScriptedDialogs::message(QWidget* parent, const QString& text)
 
 QString ScriptedDialogs::prompt(QWidget* parent, const Prompt& prompt)
 {
-    asked.push_back({prompt.text, prompt.title, parent ? parent->objectName() : QString(), prompt.secret, true});
+    asked.push_back(
+        {prompt.text, prompt.title, parent ? parent->objectName() : QString(), prompt.secret, true});
     if (while_open)
         while_open(parent);
     if (answers.empty())

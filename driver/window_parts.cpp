@@ -25,9 +25,15 @@ QWidget& picture_area(const LevelWindow& window, int side)
     return *static_cast<const PictureBox&>(box).inner();
 }
 
-QString marker_name(int k, int side) { return QStringLiteral("Shape%1_%2").arg(k).arg(side); }
+QString marker_name(int k, int side)
+{
+    return QStringLiteral("Shape%1_%2").arg(k).arg(side);
+}
 
-QString hot_spot_name(int k, int side) { return QStringLiteral("Label%1_%2").arg(k).arg(side); }
+QString hot_spot_name(int k, int side)
+{
+    return QStringLiteral("Label%1_%2").arg(k).arg(side);
+}
 
 QString time_shown(const LevelWindow& window)
 {

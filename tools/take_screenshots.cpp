@@ -44,8 +44,9 @@ void expect(bool condition, const char* what)
 void find_difference(LevelWindow& window, int k, int side)
 {
     driver::click(window, driver::hot_spot_centre(window, k, side));
-    expect(window.level().state().difference(k) == DifferenceState::found,
-           qPrintable(QStringLiteral("a click on %1 difference %2 missed it").arg(window.objectName()).arg(k)));
+    expect(
+        window.level().state().difference(k) == DifferenceState::found,
+        qPrintable(QStringLiteral("a click on %1 difference %2 missed it").arg(window.objectName()).arg(k)));
 }
 
 // Plays `seconds` of scripted time on a level: each timer ticks when it would have at its

@@ -11,8 +11,8 @@ void ClickArea::mousePressEvent(QMouseEvent* event)
 void ClickArea::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    const bool click = pressed_ && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click)
         Q_EMIT clicked();

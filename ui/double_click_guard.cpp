@@ -17,7 +17,8 @@ bool window_positions_known()
 }  // namespace
 
 DoubleClickGuard::DoubleClickGuard(QWindow& window, InputMemory& memory)
-    : QObject(&window), memory_(&memory)
+    : QObject(&window)
+    , memory_(&memory)
 {
     window.installEventFilter(this);
 }

@@ -6,7 +6,7 @@ namespace {
 
 struct RoleColour {
     QPalette::ColorRole role;
-    QColor active;    // also inactive
+    QColor active;  // also inactive
     QColor disabled;
 };
 

@@ -12,9 +12,9 @@
 #include <QWindow>
 
 GameWindow::GameWindow(const QString& name, const QString& caption, const QRect& client_area)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                           | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -24,7 +24,8 @@ GameWindow::GameWindow(const QString& name, const QString& caption, const QRect&
 }
 
 GameWindow::GameWindow(const ScreenRecord& screen)
-    : GameWindow(QString::fromUtf8(screen.name), QString::fromUtf8(screen.caption), twips_rect(screen.client_area))
+    : GameWindow(QString::fromUtf8(screen.name), QString::fromUtf8(screen.caption),
+                 twips_rect(screen.client_area))
 {
 }
 
@@ -70,10 +71,13 @@ void GameWindow::keep_size_on_new_screen()
     // Moved to a screen of another pixel ratio, a window may keep its size in device pixels and
     // so change in logical ones, fixed size or not (Qt 6.8 does). The resize that brings that
     // comes after the screen change: the window takes its own size back once it is done.
-    QMetaObject::invokeMethod(this, [this] {
-        if (size() != minimumSize())
-            resize(minimumSize());
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (size() != minimumSize())
+                resize(minimumSize());
+        },
+        Qt::QueuedConnection);
 }
 
 void GameWindow::keyReleaseEvent(QKeyEvent* event)

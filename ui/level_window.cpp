@@ -24,14 +24,17 @@ QString text(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QString picture_resource(std::string_view name) { return QStringLiteral(":/pictures/") + text(name); }
+QString picture_resource(std::string_view name)
+{
+    return QStringLiteral(":/pictures/") + text(name);
+}
 
 }  // namespace
 
 LevelWindow::LevelWindow(int level_number, Dialogs& dialogs)
-    : GameWindow(text(::level(level_number).name), text(::level(level_number).caption), client_area),
-      level_(level_number),
-      dialogs_(dialogs)
+    : GameWindow(text(::level(level_number).name), text(::level(level_number).caption), client_area)
+    , level_(level_number)
+    , dialogs_(dialogs)
 {
     build_widgets();
     set_tab_order();
@@ -161,8 +164,7 @@ void LevelWindow::build_widgets()
 
 void LevelWindow::set_tab_order()
 {
-    std::vector<QWidget*> order{pictures_[left_picture], pictures_[right_picture], exit_cmd_,
-                                set_game_time_};
+    std::vector<QWidget*> order{pictures_[left_picture], pictures_[right_picture], exit_cmd_, set_game_time_};
     if (next_game_cmd_ == nullptr)
         order.push_back(command1_);
     else if (level_.record().layout.next_button_first_in_focus_order)
@@ -257,7 +259,8 @@ void LevelWindow::on_blink_tick()
 
 void LevelWindow::on_set_game_time()
 {
-    const QString entry = dialogs_.prompt(this, {.text = QString::fromUtf8(window_text::time_prompt), .title = {}});
+    const QString entry =
+        dialogs_.prompt(this, {.text = QString::fromUtf8(window_text::time_prompt), .title = {}});
     level_.set_game_time(entry.toStdString());
     show_state();
 }
@@ -283,9 +286,10 @@ void LevelWindow::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
     if (event->button() != Qt::LeftButton || !last_press_on_background_)
         return;
-    const QString entry = dialogs_.prompt(this, {.text = QString::fromUtf8(window_text::password_prompt),
-                                                 .title = QString::fromUtf8(window_text::password_title),
-                                                 .secret = true});
+    const QString entry = dialogs_.prompt(this,
+                                          {.text = QString::fromUtf8(window_text::password_prompt),
+                                           .title = QString::fromUtf8(window_text::password_title),
+                                           .secret = true});
     level_.unlock(entry.toStdString());
     show_state();
 }

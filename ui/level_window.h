@@ -31,9 +31,9 @@ public:
     QTimer& timer2() { return timer2_; }
 
 Q_SIGNALS:
-    void next_game_requested();   // next_game_cmd clicked
-    void timed_out();             // the time-out message box has been closed
-    void victory();               // the last level is cleared
+    void next_game_requested();  // next_game_cmd clicked
+    void timed_out();            // the time-out message box has been closed
+    void victory();              // the last level is cleared
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,7 +5,9 @@
 #include <algorithm>
 
 Marker::Marker(QWidget* parent, int border_width)
-    : QWidget(parent), colour_(Qt::red), border_width_(border_width)
+    : QWidget(parent)
+    , colour_(Qt::red)
+    , border_width_(border_width)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);

@@ -10,7 +10,8 @@ namespace {
 class PictureArea : public QWidget {
 public:
     PictureArea(QWidget* parent, const QString& picture)
-        : QWidget(parent), picture_(new ScreenPicture(*this, picture))
+        : QWidget(parent)
+        , picture_(new ScreenPicture(*this, picture))
     {
         setAutoFillBackground(true);
     }
@@ -29,7 +30,8 @@ private:
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent, const QString& picture)
-    : ClickArea(parent), inner_(new PictureArea(this, picture))
+    : ClickArea(parent)
+    , inner_(new PictureArea(this, picture))
 {
     setFocusPolicy(Qt::StrongFocus);
 }

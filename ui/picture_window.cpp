@@ -9,8 +9,8 @@
 #include <QPainter>
 
 PictureWindow::PictureWindow(const ScreenRecord& screen)
-    : GameWindow(screen),
-      picture_(new ScreenPicture(*this, QStringLiteral(":/pictures/") + QString::fromUtf8(screen.picture)))
+    : GameWindow(screen)
+    , picture_(new ScreenPicture(*this, QStringLiteral(":/pictures/") + QString::fromUtf8(screen.picture)))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The window has no controls of its own, only this area over its picture.

@@ -9,7 +9,9 @@
 #include <QWindow>
 
 ScreenPicture::ScreenPicture(QWidget& widget, const QString& resource)
-    : QObject(&widget), widget_(widget), resource_(resource)
+    : QObject(&widget)
+    , widget_(widget)
+    , resource_(resource)
 {
     widget.installEventFilter(this);
 }
@@ -59,8 +61,8 @@ void ScreenPicture::watch_screen()
 {
     disconnect(screen_scale_);
     if (QScreen* screen = widget_.window()->windowHandle()->screen()) {
-        screen_scale_ = connect(screen, &QScreen::logicalDotsPerInchChanged, &widget_,
-                                qOverload<>(&QWidget::update));
+        screen_scale_ =
+            connect(screen, &QScreen::logicalDotsPerInchChanged, &widget_, qOverload<>(&QWidget::update));
     }
     widget_.update();
 }

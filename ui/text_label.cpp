@@ -10,6 +10,15 @@ TextLabel::TextLabel(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TextLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
-void TextLabel::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-void TextLabel::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+void TextLabel::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+void TextLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+void TextLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}

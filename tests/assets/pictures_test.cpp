@@ -36,7 +36,10 @@ constexpr int changed_gap = 40;
 constexpr double changed_share = 0.20;
 
 // The resource name of a picture at scale 1 or 2.
-QString file_at(std::string_view name, int scale) { return QString::fromStdString(picture_file(name, scale)); }
+QString file_at(std::string_view name, int scale)
+{
+    return QString::fromStdString(picture_file(name, scale));
+}
 
 QImage load(std::string_view name, int scale)
 {
@@ -46,8 +49,8 @@ QImage load(std::string_view name, int scale)
 
 int channel_gap(QRgb a, QRgb b)
 {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                     std::abs(qBlue(a) - qBlue(b))});
+    return std::max(
+        {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
 // A catalogue rectangle in the pixels of the picture at scale.

@@ -25,12 +25,24 @@ inline std::string case_name(std::string_view text)
         }
         std::string token;
         switch (c) {
-        case '.': token = "dot"; break;
-        case '-': token = "minus"; break;
-        case '+': token = "plus"; break;
-        case ' ': token = "blank"; break;
-        case '\t': token = "tab"; break;
-        case ',': token = "comma"; break;
+        case '.':
+            token = "dot";
+            break;
+        case '-':
+            token = "minus";
+            break;
+        case '+':
+            token = "plus";
+            break;
+        case ' ':
+            token = "blank";
+            break;
+        case '\t':
+            token = "tab";
+            break;
+        case ',':
+            token = "comma";
+            break;
         default: {
             // A UTF-8 sequence becomes its code point; any other byte its value.
             std::uint32_t code = c;

@@ -15,8 +15,8 @@ namespace {
 // with what the player did.
 TEST(LevelRandomized, InvariantsHoldAfterEveryOperation)
 {
-    const std::string entries[] = {"", "0", "5", "12.5", "-3", "30秒", "abc", "19", "0.5",
-                                    std::string(test_option_password())};
+    const std::string entries[] = {"",     "0",   "5",  "12.5", "-3",
+                                   "30秒", "abc", "19", "0.5",  std::string(test_option_password())};
     for (unsigned seed = 1; seed <= 20; ++seed) {
         std::mt19937 random(seed);
         const int number = static_cast<int>(seed % 3) + 1;
@@ -46,9 +46,11 @@ TEST(LevelRandomized, InvariantsHoldAfterEveryOperation)
                     const Level::Outcome outcome = level.diff_hit(k);
                     if (static_cast<int>(found.size()) == count) {
                         expected_phase = Phase::cleared;
-                        ASSERT_EQ(outcome, level.record().has_next_level ? Level::Outcome::none
-                                                                         : Level::Outcome::victory);
-                        if (!level.record().has_next_level || random() % 2 == 0) {  // victory, or next_game_cmd
+                        ASSERT_EQ(outcome,
+                                  level.record().has_next_level ? Level::Outcome::none
+                                                                : Level::Outcome::victory);
+                        if (!level.record().has_next_level
+                            || random() % 2 == 0) {  // victory, or next_game_cmd
                             level.rest_victor();
                             expected_phase = Phase::waiting;
                             found.clear();

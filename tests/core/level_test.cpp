@@ -36,7 +36,10 @@ Level started_level(int number, const std::string& custom = {})
 }
 
 // What the seconds display shows.
-std::string shown(const Level& level) { return time_value_text(level.state().time_left); }
+std::string shown(const Level& level)
+{
+    return time_value_text(level.state().time_left);
+}
 
 // Catches an off-by-one in the countdown: the time-out comes one tick after the display shows 0.
 TEST(Countdown, DefaultTimesEndAtTheTickAfterZero)
@@ -79,7 +82,7 @@ struct CustomTimeCase {
     }
 };
 
-class CustomTime : public testing::TestWithParam<CustomTimeCase> {};
+class CustomTime : public testing::TestWithParam<CustomTimeCase> { };
 
 // Catches a custom entry read or counted differently from the time value's rules.
 TEST_P(CustomTime, StartsFromTheEntryAndEndsOnTime)
@@ -101,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, CustomTime,
                                          CustomTimeCase{"half_a_second", "0.5", "0.5", 2},
                                          CustomTimeCase{"zero_is_default", "0", "100", 101},
                                          CustomTimeCase{"letters_are_default", "abc", "100", 101},
-                                         CustomTimeCase{"beyond_a_double", "1e400", "1.79769313486232E+308", -1},
+                                         CustomTimeCase{"beyond_a_double", "1e400", "1.79769313486232E+308",
+                                                        -1},
                                          CustomTimeCase{"full_width", "３０", "30", 31},
                                          CustomTimeCase{"subnormal", "1e-320", "1E-320", 2}),
                          [](const auto& row) { return std::string(row.param.name); });
@@ -179,8 +183,7 @@ TEST(TimeOut, LastLevelRevealsNothing)
         EXPECT_EQ(level.state().difference(k), k == 5 ? DifferenceState::found : DifferenceState::not_found)
             << k;
     }
-    EXPECT_EQ(level.record().time_out_message,
-              "糟糕！時間到了；因為這是最後一關，所以不會給你看答案喔！");
+    EXPECT_EQ(level.record().time_out_message, "糟糕！時間到了；因為這是最後一關，所以不會給你看答案喔！");
 }
 
 // Catches a reset that leaves anything of the game behind: after a time-out, a reveal and
@@ -224,8 +227,8 @@ TEST(Progress, EveryMessageInAnyOrderOfHits)
         {"還有2個唷,在找找....", "還剩下1個囉！加油...", "恭喜遊戲過關"},
         {"恭喜第1個出現了...", "還有3個唷,再接再厲....", "還剩下2個囉！加油...",
          "眼睛快瞎掉了...是吧?還有1個", "恭喜遊戲過關"},
-        {"被你發現第1個了", "好像還有8個喔", "注意時間喔...還剩下7個問題",
-         "眼睛快瞎掉了...是吧?還有6個", "看一下時間,你還剩下5個！！", "剩下4個了...你時間真的夠嗎？",
+        {"被你發現第1個了", "好像還有8個喔", "注意時間喔...還剩下7個問題", "眼睛快瞎掉了...是吧?還有6個",
+         "看一下時間,你還剩下5個！！", "剩下4個了...你時間真的夠嗎？",
          "還剩下1...2...3...3個耶！時間應該快到了", "倒數2個了...你剩下幾秒啊？",
          "把握最後時間，只剩下一個了！！！！", "恭喜遊戲過關"},
     };
@@ -277,12 +280,12 @@ struct BlinkCase {
     int interval_after;
     friend std::ostream& operator<<(std::ostream& out, const BlinkCase& c)
     {
-        return out << c.time << " s: " << (c.turns_red ? "red" : "black") << ", then "
-                   << c.interval_after << " ms";
+        return out << c.time << " s: " << (c.turns_red ? "red" : "black") << ", then " << c.interval_after
+                   << " ms";
     }
 };
 
-class Blink : public testing::TestWithParam<BlinkCase> {};
+class Blink : public testing::TestWithParam<BlinkCase> { };
 
 // Catches the wrong bound (30 included, 20 excluded) or a blink that waits for the start.
 TEST_P(Blink, FirstTickFromAFreshLoad)
@@ -385,7 +388,7 @@ TEST(TestOptions, EnteringATimeResetsARunningLevel)
     EXPECT_EQ(shown(level), "200");
 }
 
-class Password : public testing::TestWithParam<WholeNumberEntry> {};
+class Password : public testing::TestWithParam<WholeNumberEntry> { };
 
 // Catches a password check that accepts non-numbers, or a wrong entry that leaves the button:
 // only an entry that reads as the password's number unlocks.

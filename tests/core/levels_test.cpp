@@ -15,13 +15,13 @@ TEST(Levels, RectanglesKeepTheirInvariants)
             for (int side : {left_picture, right_picture}) {
                 const Rect& hot = d.hot_spot[side];
                 const Rect& marker = d.marker[side];
-                EXPECT_TRUE(marker.left <= hot.left && marker.top <= hot.top
-                            && hot.right() <= marker.right() && hot.bottom() <= marker.bottom())
+                EXPECT_TRUE(marker.left <= hot.left && marker.top <= hot.top && hot.right() <= marker.right()
+                            && hot.bottom() <= marker.bottom())
                     << "hot-spot " << k << " outside its marker";
                 EXPECT_TRUE(hot.left >= 0 && hot.top >= 0 && hot.right() <= picture.width
                             && hot.bottom() <= picture.height);
-                for (int v : {hot.left, hot.top, hot.width, hot.height, marker.left, marker.top,
-                              marker.width, marker.height})
+                for (int v : {hot.left, hot.top, hot.width, hot.height, marker.left, marker.top, marker.width,
+                              marker.height})
                     EXPECT_EQ(v % twips_per_pixel, 0);
                 for (int j = k + 1; j <= record.difference_count(); ++j) {
                     const Difference& other = record.difference(j);

@@ -20,7 +20,7 @@ struct ReadCase {
     }
 };
 
-class ReadTimeValue : public testing::TestWithParam<ReadCase> {};
+class ReadTimeValue : public testing::TestWithParam<ReadCase> { };
 
 // Catches a reader that accepts too much (C library forms) or stops in the wrong place.
 TEST_P(ReadTimeValue, ReadsTheLeadingNumber)
@@ -30,24 +30,21 @@ TEST_P(ReadTimeValue, ReadsTheLeadingNumber)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadTimeValue,
-    testing::Values(ReadCase{"30", 30}, ReadCase{" 30秒", 30}, ReadCase{"\t  42", 42},
-                    ReadCase{"12.5", 12.5}, ReadCase{".5", 0.5}, ReadCase{"5.", 5},
-                    ReadCase{"1.2.3", 1.2}, ReadCase{"1e3", 1000}, ReadCase{"1E3", 1000},
-                    ReadCase{"2.5e-1", 0.25}, ReadCase{"1e+2x", 100}, ReadCase{"1e", 1},
-                    ReadCase{"1e+", 1}, ReadCase{"1ex", 1}, ReadCase{"-10", -10},
-                    ReadCase{"+7", 7}, ReadCase{"-.5", -0.5}, ReadCase{"abc", 0},
-                    ReadCase{"", 0}, ReadCase{"   ", 0}, ReadCase{".", 0}, ReadCase{"-", 0},
-                    ReadCase{"+-3", 0}, ReadCase{"- 3", 0}, ReadCase{"e5", 0},
-                    ReadCase{"inf", 0}, ReadCase{"nan", 0}, ReadCase{"infinity", 0},
-                    ReadCase{"0x1A", 0}, ReadCase{"1,5", 1}, ReadCase{"1 000", 1},
-                    ReadCase{"007", 7}, ReadCase{"30秒", 30}, ReadCase{"３０", 30},
-                    ReadCase{"0.000", 0}, ReadCase{"-0", 0},
+    testing::Values(ReadCase{"30", 30}, ReadCase{" 30秒", 30}, ReadCase{"\t  42", 42}, ReadCase{"12.5", 12.5},
+                    ReadCase{".5", 0.5}, ReadCase{"5.", 5}, ReadCase{"1.2.3", 1.2}, ReadCase{"1e3", 1000},
+                    ReadCase{"1E3", 1000}, ReadCase{"2.5e-1", 0.25}, ReadCase{"1e+2x", 100},
+                    ReadCase{"1e", 1}, ReadCase{"1e+", 1}, ReadCase{"1ex", 1}, ReadCase{"-10", -10},
+                    ReadCase{"+7", 7}, ReadCase{"-.5", -0.5}, ReadCase{"abc", 0}, ReadCase{"", 0},
+                    ReadCase{"   ", 0}, ReadCase{".", 0}, ReadCase{"-", 0}, ReadCase{"+-3", 0},
+                    ReadCase{"- 3", 0}, ReadCase{"e5", 0}, ReadCase{"inf", 0}, ReadCase{"nan", 0},
+                    ReadCase{"infinity", 0}, ReadCase{"0x1A", 0}, ReadCase{"1,5", 1}, ReadCase{"1 000", 1},
+                    ReadCase{"007", 7}, ReadCase{"30秒", 30}, ReadCase{"３０", 30}, ReadCase{"0.000", 0},
+                    ReadCase{"-0", 0},
                     // What a full-width input method types reads as its ASCII form; Arabic-Indic
                     // digits too. Every other rule stays: no full-width exponent, no blank inside.
                     ReadCase{"７０９５", 7095}, ReadCase{"\u3000３０秒", 30}, ReadCase{"－１２．５", -12.5},
-                    ReadCase{"＋７", 7}, ReadCase{"3０", 30}, ReadCase{"１ｅ３", 1},
-                    ReadCase{"３　０", 3}, ReadCase{"－ ３", 0}, ReadCase{"٣٠", 30},
-                    ReadCase{"۳۰", 30}, ReadCase{"\xEF\xBC", 0}),
+                    ReadCase{"＋７", 7}, ReadCase{"3０", 30}, ReadCase{"１ｅ３", 1}, ReadCase{"３　０", 3},
+                    ReadCase{"－ ３", 0}, ReadCase{"٣٠", 30}, ReadCase{"۳۰", 30}, ReadCase{"\xEF\xBC", 0}),
     [](const auto& row) { return case_name(row.param.text); });
 
 // Catches a reader or writer that follows the process locale (a comma as decimal separator).
@@ -100,7 +97,7 @@ struct TextCase {
     }
 };
 
-class TimeValueText : public testing::TestWithParam<TextCase> {};
+class TimeValueText : public testing::TestWithParam<TextCase> { };
 
 // Catches binary-rounding noise, trailing zeros, exponents and a lost minus sign on screen.
 TEST_P(TimeValueText, WritesTheDisplayForm)
@@ -110,19 +107,17 @@ TEST_P(TimeValueText, WritesTheDisplayForm)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TimeValueText,
-    testing::Values(TextCase{100, "100"}, TextCase{0, "0"}, TextCase{-0.0, "0"},
-                    TextCase{-3, "-3"}, TextCase{12.5, "12.5"}, TextCase{0.5, "0.5"},
-                    TextCase{-0.5, "-0.5"}, TextCase{0.1 + 0.2, "0.3"},
-                    TextCase{10.1 - 1, "9.1"}, TextCase{2.0000000000000004, "2"},
+    testing::Values(TextCase{100, "100"}, TextCase{0, "0"}, TextCase{-0.0, "0"}, TextCase{-3, "-3"},
+                    TextCase{12.5, "12.5"}, TextCase{0.5, "0.5"}, TextCase{-0.5, "-0.5"},
+                    TextCase{0.1 + 0.2, "0.3"}, TextCase{10.1 - 1, "9.1"}, TextCase{2.0000000000000004, "2"},
                     TextCase{999999999999999, "999999999999999"},
-                    TextCase{-999999999999999, "-999999999999999"},
-                    TextCase{123456.789, "123456.789"}, TextCase{1.0 / 3, "0.333333333333333"},
-                    TextCase{0.00001, "0.00001"}, TextCase{0.000001, "1E-6"},
-                    TextCase{-1.5e-7, "-1.5E-7"}, TextCase{1e15, "1E+15"},
+                    TextCase{-999999999999999, "-999999999999999"}, TextCase{123456.789, "123456.789"},
+                    TextCase{1.0 / 3, "0.333333333333333"}, TextCase{0.00001, "0.00001"},
+                    TextCase{0.000001, "1E-6"}, TextCase{-1.5e-7, "-1.5E-7"}, TextCase{1e15, "1E+15"},
                     TextCase{1.5e20, "1.5E+20"}, TextCase{99999999999999.95, "100000000000000"},
                     // Subnormal: no more digits than the value holds.
-                    TextCase{1e-320, "1E-320"}, TextCase{5e-324, "5E-324"},
-                    TextCase{-2.5e-315, "-2.5E-315"}, TextCase{2.2250738585072e-308, "2.2250738585072E-308"}),
+                    TextCase{1e-320, "1E-320"}, TextCase{5e-324, "5E-324"}, TextCase{-2.5e-315, "-2.5E-315"},
+                    TextCase{2.2250738585072e-308, "2.2250738585072E-308"}),
     [](const auto& row) { return case_name(row.param.value); });
 
 // Catches drift from repeated subtraction: a custom 10.1 must count 9.1, 8.1, ... exactly.
@@ -138,8 +133,7 @@ TEST(TimeValue, FractionalCountdownShowsNoRoundingNoise)
     EXPECT_EQ(subtract_seconds(12.5, 5), 7.5);
     EXPECT_EQ(subtract_seconds(3, 5), -2);
     EXPECT_EQ(time_value_text(subtract_seconds(read_time_value("1e-7"), 1)), "-0.9999999");
-    EXPECT_EQ(subtract_seconds(-std::numeric_limits<double>::max(), 5),
-              -std::numeric_limits<double>::max());
+    EXPECT_EQ(subtract_seconds(-std::numeric_limits<double>::max(), 5), -std::numeric_limits<double>::max());
 }
 
 // Catches a text form that does not read back as itself.
@@ -151,7 +145,7 @@ TEST(TimeValue, TextFormReadsBackToTheSameText)
     }
 }
 
-class WholeNumberText : public testing::TestWithParam<WholeNumberEntry> {};
+class WholeNumberText : public testing::TestWithParam<WholeNumberEntry> { };
 
 // Catches a password check that accepts trailing junk or non-numbers.
 TEST_P(WholeNumberText, NeedsTheWholeText)

@@ -66,8 +66,10 @@ private Q_SLOTS:
     void same_pixels()
     {
         QFETCH(QString, file);
-        const QImage committed = QImage(committed_ + QLatin1Char('/') + file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const QImage fresh = QImage(fresh_.filePath(file)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage committed =
+            QImage(committed_ + QLatin1Char('/') + file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage fresh =
+            QImage(fresh_.filePath(file)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QVERIFY(!committed.isNull() && !fresh.isNull());
         QCOMPARE(committed.size(), fresh.size());
         int worst = 0;
@@ -84,8 +86,10 @@ private Q_SLOTS:
                 }
             }
         }
-        QVERIFY2(worst <= tolerance, qPrintable(QStringLiteral("pixel %1,%2 differs by %3 levels")
-                                                    .arg(where.x()).arg(where.y()).arg(worst)));
+        QVERIFY2(
+            worst <= tolerance,
+            qPrintable(
+                QStringLiteral("pixel %1,%2 differs by %3 levels").arg(where.x()).arg(where.y()).arg(worst)));
     }
 };
 

@@ -46,8 +46,7 @@ void check_subtraction(double time, double seconds, std::string_view input)
         const double scale = std::fmax(std::fabs(time), std::fabs(seconds));
         if (!std::isfinite(result) || std::fabs(result - exact) > 1e-14 * scale)
             fail("subtraction strays from the difference", input,
-                 time_value_text(time) + " - " + time_value_text(seconds) + " = " +
-                     time_value_text(result));
+                 time_value_text(time) + " - " + time_value_text(seconds) + " = " + time_value_text(result));
     }
     if (result == 0 && std::signbit(result))
         fail("subtraction gives negative zero", input, "");
@@ -76,8 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t line_break = input.find('\n');
     if (line_break != std::string_view::npos) {
         const std::string_view first = input.substr(0, line_break);
-        check_subtraction(read_time_value(first), read_time_value(input.substr(line_break + 1)),
-                          input);
+        check_subtraction(read_time_value(first), read_time_value(input.substr(line_break + 1)), input);
     } else {
         check_subtraction(value, 1, input);
         check_subtraction(value, 5, input);

@@ -159,15 +159,17 @@ private:
         if (kind == "message box")
             dialogs.message(nullptr, QStringLiteral("糟糕！時間到了"));
         else
-            dialogs.prompt(nullptr, {.text = QStringLiteral("請輸入密碼"),
-                                     .title = QStringLiteral("Enter Password"),
-                                     .secret = true});
+            dialogs.prompt(nullptr,
+                           {.text = QStringLiteral("請輸入密碼"),
+                            .title = QStringLiteral("Enter Password"),
+                            .secret = true});
     }
 
     void add_palette_rows(const char* text, const Scene& scene, double minimum)
     {
         for (const char* palette : {"default", "dark"})
-            QTest::addRow("%s, %s palette", text, palette) << QString::fromLatin1(palette) << scene << minimum;
+            QTest::addRow("%s, %s palette", text, palette)
+                << QString::fromLatin1(palette) << scene << minimum;
     }
 
     void use_palette(const QString& name)
@@ -198,54 +200,81 @@ private Q_SLOTS:
         QTest::addColumn<double>("minimum");
         constexpr double text = 4.5;
         constexpr double red = 3;  // the blink's red on the light face
-        add_palette_rows("title, start button", [](Game& game, ScriptedDialogs&) -> QWidget& {
-            game.open();
-            return child(game.start(), "Command1");
-        }, text);
-        add_palette_rows("level 1, seconds on load", [](Game& game, ScriptedDialogs&) -> QWidget& {
-            return child(shown_level(game, 1), "game_time_sec");
-        }, text);
-        add_palette_rows("level 1, seconds black", [](Game& game, ScriptedDialogs&) -> QWidget& {
-            LevelWindow& window = started_level(game, 1);
-            tick(window.timer2());
-            return child(window, "game_time_sec");
-        }, text);
-        add_palette_rows("level 1, seconds red", [](Game& game, ScriptedDialogs&) -> QWidget& {
-            LevelWindow& window = started_level(game, 1);
-            for (int second = 0; second < 70; ++second)
-                tick(window.timer1());
-            tick(window.timer2());
-            return child(window, "game_time_sec");
-        }, red);
-        add_palette_rows("level 3, seconds on load", [](Game& game, ScriptedDialogs&) -> QWidget& {
-            return child(shown_level(game, 3), "game_time_sec");
-        }, text);
-        add_palette_rows("level 1, time label", [](Game& game, ScriptedDialogs&) -> QWidget& {
-            return child(shown_level(game, 1), "time_text");
-        }, text);
-        add_palette_rows("level 1, message line", [](Game& game, ScriptedDialogs&) -> QWidget& {
-            LevelWindow& window = started_level(game, 1);
-            click(window, hot_spot_centre(window, 1, 0));
-            return child(window, "game_msg");
-        }, text);
-        add_palette_rows("level 2, start button", [](Game& game, ScriptedDialogs&) -> QWidget& {
-            return child(shown_level(game, 2), "Command1");
-        }, text);
-        add_palette_rows("level 1, exit button", [](Game& game, ScriptedDialogs&) -> QWidget& {
-            return child(shown_level(game, 1), "exit_cmd");
-        }, text);
-        add_palette_rows("level 1 cleared, next-level button", [](Game& game, ScriptedDialogs&) -> QWidget& {
-            LevelWindow& window = started_level(game, 1);
-            for (int k = 1; k <= window.level().record().difference_count(); ++k)
-                click(window, hot_spot_centre(window, k, 0));
-            return child(window, "next_game_cmd");
-        }, text);
-        add_palette_rows("level 3, test option button", [](Game& game, ScriptedDialogs& dialogs) -> QWidget& {
-            LevelWindow& window = shown_level(game, 3);
-            dialogs.answers = {right_password()};
-            double_click(window, twips_point(100, 3000));
-            return child(window, "set_game_time");
-        }, text);
+        add_palette_rows(
+            "title, start button",
+            [](Game& game, ScriptedDialogs&) -> QWidget& {
+                game.open();
+                return child(game.start(), "Command1");
+            },
+            text);
+        add_palette_rows(
+            "level 1, seconds on load",
+            [](Game& game, ScriptedDialogs&) -> QWidget& {
+                return child(shown_level(game, 1), "game_time_sec");
+            },
+            text);
+        add_palette_rows(
+            "level 1, seconds black",
+            [](Game& game, ScriptedDialogs&) -> QWidget& {
+                LevelWindow& window = started_level(game, 1);
+                tick(window.timer2());
+                return child(window, "game_time_sec");
+            },
+            text);
+        add_palette_rows(
+            "level 1, seconds red",
+            [](Game& game, ScriptedDialogs&) -> QWidget& {
+                LevelWindow& window = started_level(game, 1);
+                for (int second = 0; second < 70; ++second)
+                    tick(window.timer1());
+                tick(window.timer2());
+                return child(window, "game_time_sec");
+            },
+            red);
+        add_palette_rows(
+            "level 3, seconds on load",
+            [](Game& game, ScriptedDialogs&) -> QWidget& {
+                return child(shown_level(game, 3), "game_time_sec");
+            },
+            text);
+        add_palette_rows(
+            "level 1, time label",
+            [](Game& game, ScriptedDialogs&) -> QWidget& { return child(shown_level(game, 1), "time_text"); },
+            text);
+        add_palette_rows(
+            "level 1, message line",
+            [](Game& game, ScriptedDialogs&) -> QWidget& {
+                LevelWindow& window = started_level(game, 1);
+                click(window, hot_spot_centre(window, 1, 0));
+                return child(window, "game_msg");
+            },
+            text);
+        add_palette_rows(
+            "level 2, start button",
+            [](Game& game, ScriptedDialogs&) -> QWidget& { return child(shown_level(game, 2), "Command1"); },
+            text);
+        add_palette_rows(
+            "level 1, exit button",
+            [](Game& game, ScriptedDialogs&) -> QWidget& { return child(shown_level(game, 1), "exit_cmd"); },
+            text);
+        add_palette_rows(
+            "level 1 cleared, next-level button",
+            [](Game& game, ScriptedDialogs&) -> QWidget& {
+                LevelWindow& window = started_level(game, 1);
+                for (int k = 1; k <= window.level().record().difference_count(); ++k)
+                    click(window, hot_spot_centre(window, k, 0));
+                return child(window, "next_game_cmd");
+            },
+            text);
+        add_palette_rows(
+            "level 3, test option button",
+            [](Game& game, ScriptedDialogs& dialogs) -> QWidget& {
+                LevelWindow& window = shown_level(game, 3);
+                dialogs.answers = {right_password()};
+                double_click(window, twips_point(100, 3000));
+                return child(window, "set_game_time");
+            },
+            text);
     }
 
     // Catches a text drawn in the desktop's colours on the game's face, or in the game's black
@@ -294,7 +323,8 @@ private Q_SLOTS:
                 ++measured;
                 const double ratio = text_contrast(text_area(*w));
                 if (ratio < 4.5)
-                    too_faint.append(QStringLiteral("%1 %2 : 1").arg(w->metaObject()->className()).arg(ratio, 0, 'f', 2));
+                    too_faint.append(
+                        QStringLiteral("%1 %2 : 1").arg(w->metaObject()->className()).arg(ratio, 0, 'f', 2));
             }
         });
         QVERIFY(measured >= (kind == "message box" ? 2 : 4));
@@ -314,9 +344,8 @@ private Q_SLOTS:
             tick(window.timer2());
             return window;
         });
-        QTest::newRow("level 3 on load") << Scene([](Game& game, ScriptedDialogs&) -> QWidget& {
-            return shown_level(game, 3);
-        });
+        QTest::newRow("level 3 on load")
+            << Scene([](Game& game, ScriptedDialogs&) -> QWidget& { return shown_level(game, 3); });
         QTest::newRow("game over") << Scene([](Game& game, ScriptedDialogs&) -> QWidget& {
             game.game_over().show();
             return game.game_over();
@@ -346,13 +375,21 @@ private Q_SLOTS:
         QTest::addColumn<qreal>("points");
         QTest::addColumn<Scene>("scene");
         const std::pair<const char*, Scene> captions[] = {
-            {"start game", [](Game& game, ScriptedDialogs&) -> QWidget& {
+            {"start game",
+             [](Game& game, ScriptedDialogs&) -> QWidget& {
                  game.open();
                  return child(game.start(), "Command1");
              }},
-            {"exit game", [](Game& game, ScriptedDialogs&) -> QWidget& { return child(shown_level(game, 1), "exit_cmd"); }},
-            {"next level", [](Game& game, ScriptedDialogs&) -> QWidget& { return child(shown_level(game, 2), "next_game_cmd"); }},
-            {"set game time", [](Game& game, ScriptedDialogs& dialogs) -> QWidget& {
+            {"exit game",
+             [](Game& game, ScriptedDialogs&) -> QWidget& {
+                 return child(shown_level(game, 1), "exit_cmd");
+             }},
+            {"next level",
+             [](Game& game, ScriptedDialogs&) -> QWidget& {
+                 return child(shown_level(game, 2), "next_game_cmd");
+             }},
+            {"set game time",
+             [](Game& game, ScriptedDialogs& dialogs) -> QWidget& {
                  LevelWindow& window = shown_level(game, 1);
                  dialogs.answers = {right_password()};
                  double_click(window, twips_point(100, 3000));
@@ -384,8 +421,12 @@ private Q_SLOTS:
         QVERIFY2(!drawn.isEmpty(), "no caption drawn");
         QVERIFY2(inside.contains(drawn),
                  qPrintable(QStringLiteral("caption over %1,%2 %3 x %4 of %5 x %6")
-                                .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())
-                                .arg(with.width()).arg(with.height())));
+                                .arg(drawn.x())
+                                .arg(drawn.y())
+                                .arg(drawn.width())
+                                .arg(drawn.height())
+                                .arg(with.width())
+                                .arg(with.height())));
     }
 };
 

@@ -92,10 +92,10 @@ private Q_SLOTS:
             else
                 dialog->reject();
         });
-        const QString answer = dialogs.prompt(
-            nullptr, {.text = QStringLiteral("prompt"),
-                      .title = secret ? QStringLiteral("Enter Password") : QString(),
-                      .secret = secret});
+        const QString answer = dialogs.prompt(nullptr,
+                                              {.text = QStringLiteral("prompt"),
+                                               .title = secret ? QStringLiteral("Enter Password") : QString(),
+                                               .secret = secret});
         QCOMPARE(answer, expected);
         QCOMPARE(mode, secret ? QLineEdit::Password : QLineEdit::Normal);
         QCOMPARE(title, secret ? QStringLiteral("Enter Password") : QString::fromUtf8(window_text::title));
@@ -128,9 +128,10 @@ private Q_SLOTS:
         if (kind == "message")
             dialogs.message(&parent, QStringLiteral("好"));
         else
-            dialogs.prompt(&parent, {.text = QStringLiteral("秒"),
-                                     .title = kind == "password" ? QStringLiteral("Enter Password") : QString(),
-                                     .secret = kind == "password"});
+            dialogs.prompt(&parent,
+                           {.text = QStringLiteral("秒"),
+                            .title = kind == "password" ? QStringLiteral("Enter Password") : QString(),
+                            .secret = kind == "password"});
         QVERIFY2(width >= 300, qPrintable(QString::number(width)));
         QVERIFY(width > title_width);
     }

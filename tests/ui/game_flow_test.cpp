@@ -212,9 +212,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("time_after");
         QTest::addColumn<bool>("test_button_after");
         QTest::newRow("password prompt, right password") << false << right_password() << "100" << true;
-        QTest::newRow("password prompt, wrong password") << false << right_password() + "1" << "100" << false;
-        QTest::newRow("time prompt, 30 seconds") << true << "30" << "30" << false;
-        QTest::newRow("time prompt, Cancel") << true << "" << "100" << false;
+        QTest::newRow("password prompt, wrong password") << false << right_password() + "1"
+                                                         << "100" << false;
+        QTest::newRow("time prompt, 30 seconds") << true << "30"
+                                                 << "30" << false;
+        QTest::newRow("time prompt, Cancel") << true << ""
+                                             << "100" << false;
     }
 
     // Catches a countdown that stops behind a prompt, a time-out there that is not carried
@@ -280,7 +283,7 @@ private Q_SLOTS:
     void second_half_of_a_double_click_data()
     {
         QTest::addColumn<bool>("victory");  // else the title's button
-        QTest::addColumn<int>("after_ms");   // from the first press to the second
+        QTest::addColumn<int>("after_ms");  // from the first press to the second
         QTest::addColumn<bool>("is_a_click");
         // A hand that shakes between the presses, back to where it pressed: the toolkit then
         // no longer calls the second press a double-click, but the player made one.
@@ -295,10 +298,13 @@ private Q_SLOTS:
         for (bool victory : {false, true}) {
             const char* where = victory ? "last difference" : "title button";
             QTest::addRow("%s, at once", where) << victory << 0 << false << false << false;
-            QTest::addRow("%s, end of the double-click interval", where) << victory << interval - 1 << false << false << false;
+            QTest::addRow("%s, end of the double-click interval", where)
+                << victory << interval - 1 << false << false << false;
             QTest::addRow("%s, shaken", where) << victory << interval / 2 << false << true << false;
-            QTest::addRow("%s, elsewhere on the new window", where) << victory << interval / 2 << positions_known << false << true;
-            QTest::addRow("%s, just after the interval", where) << victory << interval + 1 << true << false << false;
+            QTest::addRow("%s, elsewhere on the new window", where)
+                << victory << interval / 2 << positions_known << false << true;
+            QTest::addRow("%s, just after the interval", where)
+                << victory << interval + 1 << true << false << false;
         }
     }
 
@@ -368,8 +374,8 @@ private Q_SLOTS:
     void keys_press_the_focused_button_and_leave_the_end_screens_data()
     {
         QTest::addColumn<WindowOf>("window");  // shown on its own
-        QTest::addColumn<bool>("cleared");      // the level played to its end first
-        QTest::addColumn<QString>("focus");     // empty: where the window puts it
+        QTest::addColumn<bool>("cleared");     // the level played to its end first
+        QTest::addColumn<QString>("focus");    // empty: where the window puts it
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("auto_repeat");
         QTest::addColumn<WindowOf>("shown_after");  // empty: none, the program has ended
@@ -385,16 +391,22 @@ private Q_SLOTS:
         const int space = Qt::Key_Space;
         const int escape = Qt::Key_Escape;
         QTest::newRow("title, Return") << title << false << "Command1" << ret << false << level << false;
-        QTest::newRow("title, keypad Enter") << title << false << "Command1" << enter << false << level << false;
+        QTest::newRow("title, keypad Enter")
+            << title << false << "Command1" << enter << false << level << false;
         QTest::newRow("title, Space") << title << false << "Command1" << space << false << level << false;
-        QTest::newRow("start button, Return") << level << false << "Command1" << ret << false << level << true;
-        QTest::newRow("start button, keypad Enter") << level << false << "Command1" << enter << false << level << true;
-        QTest::newRow("next level, Return") << level << true << "next_game_cmd" << ret << false << level_2 << false;
+        QTest::newRow("start button, Return")
+            << level << false << "Command1" << ret << false << level << true;
+        QTest::newRow("start button, keypad Enter")
+            << level << false << "Command1" << enter << false << level << true;
+        QTest::newRow("next level, Return")
+            << level << true << "next_game_cmd" << ret << false << level_2 << false;
         QTest::newRow("Exit Game, Return") << level << false << "exit_cmd" << ret << false << ended << false;
         QTest::newRow("game over, Return") << game_over << false << "" << ret << false << title << false;
         QTest::newRow("game over, Space") << game_over << false << "" << space << false << title << false;
-        QTest::newRow("game over, held Return") << game_over << false << "" << ret << true << game_over << false;
-        QTest::newRow("game over, Escape") << game_over << false << "" << escape << false << game_over << false;
+        QTest::newRow("game over, held Return")
+            << game_over << false << "" << ret << true << game_over << false;
+        QTest::newRow("game over, Escape")
+            << game_over << false << "" << escape << false << game_over << false;
         QTest::newRow("victory, Return") << game_end << false << "" << ret << false << ended << false;
         QTest::newRow("victory, Space") << game_end << false << "" << space << false << ended << false;
     }

@@ -46,7 +46,8 @@ private:
     QString focused() const
     {
         const QWidget* focus = QGuiApplication::platformName().startsWith("wayland")
-            ? window_->focusWidget() : QApplication::focusWidget();
+            ? window_->focusWidget()
+            : QApplication::focusWidget();
         return focus != nullptr ? focus->objectName() : QStringLiteral("(no focus widget)");
     }
 
@@ -95,8 +96,9 @@ private Q_SLOTS:
             }
         }
         // The picture fits the box's inner area.
-        const QRect inner = geometry("Picture1").adjusted(PictureBox::border, PictureBox::border,
-                                                          -PictureBox::border, -PictureBox::border);
+        const QRect inner =
+            geometry("Picture1")
+                .adjusted(PictureBox::border, PictureBox::border, -PictureBox::border, -PictureBox::border);
         QVERIFY(inner.width() >= picture_width_px && inner.height() >= picture_height_px);
         const int count = window_->level().record().difference_count();
         QCOMPARE(window_->findChildren<QWidget*>(QRegularExpression("^Label\\d+_[01]$")).size(), 2 * count);
@@ -118,7 +120,8 @@ private Q_SLOTS:
         QTest::newRow("level 1 cleared") << 1 << true << false << cleared;
         QTest::newRow("level 2 cleared") << 2 << true << false << cleared;
         QTest::newRow("level 1, test option")
-            << 1 << false << true << QStringList{"Picture1", "Picture2", "exit_cmd", "set_game_time", "Command1"};
+            << 1 << false << true
+            << QStringList{"Picture1", "Picture2", "exit_cmd", "set_game_time", "Command1"};
     }
 
     // Catches a focus order that differs from the level's: hidden and disabled widgets are
@@ -184,10 +187,14 @@ private Q_SLOTS:
         constexpr int frame = 2;
         const QRect inside = QRect(QPoint(), button->grab().size()).adjusted(frame, frame, -frame, -frame);
         QVERIFY2(!drawn.isEmpty(), "no caption drawn");
-        QVERIFY2(inside.contains(drawn), qPrintable(QStringLiteral("caption over %1,%2 %3 x %4 of %5 x %6")
-                                                        .arg(drawn.x()).arg(drawn.y()).arg(drawn.width())
-                                                        .arg(drawn.height()).arg(inside.width() + 2 * frame)
-                                                        .arg(inside.height() + 2 * frame)));
+        QVERIFY2(inside.contains(drawn),
+                 qPrintable(QStringLiteral("caption over %1,%2 %3 x %4 of %5 x %6")
+                                .arg(drawn.x())
+                                .arg(drawn.y())
+                                .arg(drawn.width())
+                                .arg(drawn.height())
+                                .arg(inside.width() + 2 * frame)
+                                .arg(inside.height() + 2 * frame)));
         QVERIFY(button->font().pointSizeF() >= 6);
     }
 

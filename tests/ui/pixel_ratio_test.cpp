@@ -46,7 +46,10 @@ WindowMaker picture_window(const ScreenRecord& screen)
 // The side column's value for a window that shows its picture itself, not in a level's box.
 constexpr int whole_window = -1;
 
-QString picture_of(const ScreenRecord& screen) { return QString::fromUtf8(screen.picture); }
+QString picture_of(const ScreenRecord& screen)
+{
+    return QString::fromUtf8(screen.picture);
+}
 
 // As much of a screen's picture as its window shows: the picture cut off at the client area.
 QSize shown_picture_size(const ScreenRecord& screen)
@@ -64,7 +67,8 @@ double mean_gap(const QImage& a, const QImage& b, QSize size)
     for (int row = 0; row < size.height(); ++row) {
         for (int col = 0; col < size.width(); ++col) {
             const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            sum +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
         }
     }
     return sum / (3.0 * size.width() * size.height());
@@ -72,13 +76,15 @@ double mean_gap(const QImage& a, const QImage& b, QSize size)
 
 QImage resource_picture(const QString& name, int scale)
 {
-    return QImage(QStringLiteral(":/pictures/") + QString::fromStdString(picture_file(name.toStdString(), scale)));
+    return QImage(QStringLiteral(":/pictures/")
+                  + QString::fromStdString(picture_file(name.toStdString(), scale)));
 }
 
 // A picture smoothly scaled to `ratio` times its logical size.
 QImage scaled_to_ratio(const QImage& picture, QSize logical, qreal ratio)
 {
-    return picture.scaled((QSizeF(logical) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return picture.scaled((QSizeF(logical) * ratio).toSize(), Qt::IgnoreAspectRatio,
+                          Qt::SmoothTransformation);
 }
 
 // What a window's picture must look like at `ratio`: the picture itself at 1, its double-size
@@ -170,9 +176,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QSize>("logical");  // the picture's own size
         const QSize level_picture(picture_width_px, picture_height_px);
-        QTest::newRow("level 1 left") << level_window(1) << left_picture << "level1_left.jpg" << level_picture;
-        QTest::newRow("level 2 right") << level_window(2) << right_picture << "level2_right.jpg" << level_picture;
-        QTest::newRow("level 3 left") << level_window(3) << left_picture << "level3_left.jpg" << level_picture;
+        QTest::newRow("level 1 left")
+            << level_window(1) << left_picture << "level1_left.jpg" << level_picture;
+        QTest::newRow("level 2 right")
+            << level_window(2) << right_picture << "level2_right.jpg" << level_picture;
+        QTest::newRow("level 3 left")
+            << level_window(3) << left_picture << "level3_left.jpg" << level_picture;
         // Cut off at the bottom, and the victory screen's also at the right.
         for (const auto& [row, screen] :
              {std::pair{"game over", &screen::game_over}, std::pair{"victory", &screen::victory}}) {
@@ -196,7 +205,8 @@ private Q_SLOTS:
         QCOMPARE(grab.devicePixelRatio(), ratio_);
 
         // The whole device pixels the picture covers.
-        const QSize area(static_cast<int>(logical.width() * ratio_), static_cast<int>(logical.height() * ratio_));
+        const QSize area(static_cast<int>(logical.width() * ratio_),
+                         static_cast<int>(logical.height() * ratio_));
         const QImage one = resource_picture(picture, 1);
         if (ratio_ == 1) {
             QVERIFY2(mean_gap(grab, one, area) < 0.5, qPrintable(QString::number(mean_gap(grab, one, area))));
@@ -286,7 +296,8 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(&game_over));
             QVERIFY(!level.isVisible());
             QCOMPARE(decoded_pictures(level), 0);
-            QTRY_VERIFY(shows(game_over, QPoint(), picture_of(screen::game_over), shown_picture_size(screen::game_over)));
+            QTRY_VERIFY(shows(game_over, QPoint(), picture_of(screen::game_over),
+                              shown_picture_size(screen::game_over)));
 
             click(game_over, centre_of(game_over, "Label1"));
             QVERIFY(game.start().isVisible());
@@ -317,9 +328,11 @@ private Q_SLOTS:
         click_widget(level(), "Command1");
         const LevelState& state = level().level().state();
         const double seconds = state.time_left;
-        const QRect hot = twips_rect(level().level().record().difference(k).hot_spot[static_cast<std::size_t>(side)]);
+        const QRect hot =
+            twips_rect(level().level().record().difference(k).hot_spot[static_cast<std::size_t>(side)]);
         const QWidget* inner = &picture_area(level(), side);
-        for (const QPoint beside : {QPoint(hot.right() + 1, hot.center().y()), QPoint(hot.center().x(), hot.top() - 1)})
+        for (const QPoint beside :
+             {QPoint(hot.right() + 1, hot.center().y()), QPoint(hot.center().x(), hot.top() - 1)})
             click(level(), inner->mapTo(&level(), beside));
         QCOMPARE(state.time_left, seconds - 2 * Level::penalty_seconds);
         QCOMPARE(state.difference(k), DifferenceState::not_found);
@@ -365,7 +378,9 @@ private Q_SLOTS:
 
         // Each edge within one device pixel of the 1x edge scaled; the right and bottom edges are
         // the far sides of their last pixels.
-        const auto near = [this](int device, double logical) { return std::abs(device - logical * ratio_) <= 1.0; };
+        const auto near = [this](int device, double logical) {
+            return std::abs(device - logical * ratio_) <= 1.0;
+        };
         QVERIFY2(near(ring.left(), ring_1x.left()), qPrintable(QString::number(ring.left())));
         QVERIFY2(near(ring.top(), ring_1x.top()), qPrintable(QString::number(ring.top())));
         QVERIFY2(near(ring.right() + 1, ring_1x.right() + 1), qPrintable(QString::number(ring.right())));

@@ -61,7 +61,8 @@ struct Tally {
 class RandomPlayer : public Dialogs {
 public:
     RandomPlayer(quint64 seed, long long max_events)
-        : rng_(seed), max_events_(max_events)
+        : rng_(seed)
+        , max_events_(max_events)
     {
         // Some players find differences fast, others slowly enough to run out of time.
         hot_spot_weight_ = std::array{2, 6, 12}[static_cast<std::size_t>(below(3))];
@@ -123,7 +124,7 @@ private:
         std::array<QWidget*, 2> pictures{};
         QLabel* game_time_sec = nullptr;
         QLabel* game_msg = nullptr;
-        std::vector<std::array<QWidget*, 2>> markers;    // index k - 1, then side
+        std::vector<std::array<QWidget*, 2>> markers;  // index k - 1, then side
         std::vector<std::array<QWidget*, 2>> hot_spots;
     };
 
@@ -222,22 +223,31 @@ private:
                 for (int side : {0, 1}) {
                     if (markers[side]->isVisibleTo(window) != marker_shown)
                         return QStringLiteral("%1: %2 shown %3, level says %4")
-                            .arg(where, marker_name(k, side)).arg(!marker_shown).arg(marker_shown);
+                            .arg(where, marker_name(k, side))
+                            .arg(!marker_shown)
+                            .arg(marker_shown);
                     if (spots[side]->isVisibleTo(window) != hot_spot_shown)
                         return QStringLiteral("%1: %2 shown %3, level says %4")
-                            .arg(where, hot_spot_name(k, side)).arg(!hot_spot_shown).arg(hot_spot_shown);
+                            .arg(where, hot_spot_name(k, side))
+                            .arg(!hot_spot_shown)
+                            .arg(hot_spot_shown);
                 }
-                const bool found_on_screen = markers[0]->isVisibleTo(window) && markers[1]->isVisibleTo(window)
-                    && !spots[0]->isVisibleTo(window) && !spots[1]->isVisibleTo(window);
+                const bool found_on_screen = markers[0]->isVisibleTo(window)
+                    && markers[1]->isVisibleTo(window) && !spots[0]->isVisibleTo(window)
+                    && !spots[1]->isVisibleTo(window);
                 found += found_on_screen ? 1 : 0;
             }
             if (state.diffs_left != level.record().difference_count() - found)
                 return QStringLiteral("%1: diffs_left %2 with %3 of %4 found")
-                    .arg(where).arg(state.diffs_left).arg(found).arg(level.record().difference_count());
+                    .arg(where)
+                    .arg(state.diffs_left)
+                    .arg(found)
+                    .arg(level.record().difference_count());
             const bool running = !w.command1->isVisibleTo(window) && state.diffs_left != 0;
             if (window->timer1().isActive() && !running)
                 return QStringLiteral("%1: Timer1 runs while the level does not (Command1 %2, diffs_left %3)")
-                    .arg(where, w.command1->isVisibleTo(window) ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                    .arg(where,
+                         w.command1->isVisibleTo(window) ? QStringLiteral("shown") : QStringLiteral("hidden"))
                     .arg(state.diffs_left);
             if (!window->isVisible()) {
                 // Every level is reset right after it is hidden, whichever way it was left: its
@@ -251,7 +261,9 @@ private:
             const QString time_text = QString::fromStdString(time_value_text(state.time_left));
             if (w.game_time_sec->text() != time_text)
                 return QStringLiteral("%1: game_time_sec shows \"%2\", time left is %3 (\"%4\")")
-                    .arg(where, w.game_time_sec->text()).arg(state.time_left).arg(time_text);
+                    .arg(where, w.game_time_sec->text())
+                    .arg(state.time_left)
+                    .arg(time_text);
         }
         return {};
     }
@@ -288,7 +300,8 @@ private:
             note(QStringLiteral("no timer running"));
             return;
         }
-        const auto& [timer, name] = running[static_cast<std::size_t>(below(static_cast<int>(running.size())))];
+        const auto& [timer, name] =
+            running[static_cast<std::size_t>(below(static_cast<int>(running.size())))];
         note(QStringLiteral("tick %1").arg(name));
         tick(*timer);
     }
@@ -314,16 +327,18 @@ private:
 
     QString random_answer(bool secret)
     {
-        static const QStringList passwords{right_password(), " " + right_password(),
-                                           right_password() + "1", "abc", ""};
+        static const QStringList passwords{right_password(), " " + right_password(), right_password() + "1",
+                                           "abc", ""};
         static const QStringList numbers{"5", "12.5", "-3", "0", QStringLiteral("30秒"), "1e400"};
         static const QStringList texts{"hello", QStringLiteral("時間"), "  ", right_password() + "x"};
         const int r = below(100);
         const int own = 60;  // answers of the prompt's own kind come first
         if (r < own)
-            return secret ? passwords[below(static_cast<int>(passwords.size()))] : numbers[below(static_cast<int>(numbers.size()))];
+            return secret ? passwords[below(static_cast<int>(passwords.size()))]
+                          : numbers[below(static_cast<int>(numbers.size()))];
         if (r < own + 10)
-            return secret ? numbers[below(static_cast<int>(numbers.size()))] : passwords[below(static_cast<int>(passwords.size()))];
+            return secret ? numbers[below(static_cast<int>(numbers.size()))]
+                          : passwords[below(static_cast<int>(passwords.size()))];
         if (r < own + 25)
             return texts[below(static_cast<int>(texts.size()))];
         return {};  // Cancel
@@ -356,8 +371,10 @@ private:
             if (w.set_game_time->isVisibleTo(level))
                 choices.emplace_back(20, centre(*level, *w.set_game_time));
             const QWidget& picture = *w.pictures[static_cast<std::size_t>(below(2))];
-            choices.emplace_back(10, picture.mapTo(level, QPoint(4 + below(picture.width() - 8),
-                                                                 4 + below(picture.height() - 8))));
+            choices.emplace_back(
+                10,
+                picture.mapTo(level,
+                              QPoint(4 + below(picture.width() - 8), 4 + below(picture.height() - 8))));
             int total = 0;
             for (const auto& c : choices)
                 total += c.first;
@@ -434,13 +451,13 @@ private:
             const bool is_level = qobject_cast<LevelWindow*>(window) != nullptr;
             const bool aimed = (r >= 580 && r < 900) || r >= 940;
             const bool double_click_it = r >= 900;
-            const QPoint p = !aimed ? anywhere(*window)
+            const QPoint p = !aimed           ? anywhere(*window)
                 : double_click_it && is_level ? background(*window)
-                : target(*window);
-            note(QStringLiteral("%1%2 %3")
-                     .arg(aimed ? QStringLiteral("aimed ") : QString(),
-                          double_click_it ? QStringLiteral("double-click") : QStringLiteral("click"),
-                          describe(*window, p)));
+                                              : target(*window);
+            note(QStringLiteral("%1%2 %3").arg(aimed ? QStringLiteral("aimed ") : QString(),
+                                               double_click_it ? QStringLiteral("double-click")
+                                                               : QStringLiteral("click"),
+                                               describe(*window, p)));
             must_end = click_ends(*window, p);
             if (double_click_it)
                 double_click(*window, p);
@@ -524,8 +541,8 @@ private Q_SLOTS:
             const Tally& t = player.tally;
             qInfo("seed %lld: %lld events, up to level %d, %d time-outs (%d behind a prompt), "
                   "%d password prompts, %d time prompts, %d victories; ended by %s",
-                  seed, t.events, t.highest_level, t.time_outs, t.time_outs_behind_prompt,
-                  t.password_prompts, t.time_prompts, t.victories, qPrintable(t.ending));
+                  seed, t.events, t.highest_level, t.time_outs, t.time_outs_behind_prompt, t.password_prompts,
+                  t.time_prompts, t.victories, qPrintable(t.ending));
             all.add(t);
             ++seeds_played;
             ++seed;
@@ -536,7 +553,6 @@ private Q_SLOTS:
               "%d password prompts, %d time prompts, %d victories",
               all.events, seeds_played, static_cast<long long>(clock.elapsed()), all.time_outs,
               all.time_outs_behind_prompt, all.password_prompts, all.time_prompts, all.victories);
-
 
         // A long run that never got behind a prompt or to a time-out or a victory would
         // prove little: the aim of the clicks needs tuning then.

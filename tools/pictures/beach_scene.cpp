@@ -20,14 +20,15 @@ constexpr double shore = 268;
 void sky_sea_sand(QPainter& p)
 {
     sky(p, horizon, QColor(60, 150, 235), QColor(190, 230, 250));
-    sun(p, {.centre = QPointF(58, 44),
-            .radius = 22,
-            .glow_radius = 60,
-            .glow = QColor(255, 250, 210, 220),
-            .light = QColor(255, 250, 180),
-            .dark = QColor(255, 190, 40),
-            .rim = QColor(240, 160, 30),
-            .light_offset = 5});
+    sun(p,
+        {.centre = QPointF(58, 44),
+         .radius = 22,
+         .glow_radius = 60,
+         .glow = QColor(255, 250, 210, 220),
+         .light = QColor(255, 250, 180),
+         .dark = QColor(255, 190, 40),
+         .rim = QColor(240, 160, 30),
+         .light_offset = 5});
     cloud(p, QPointF(170, 42), 76, 28);
     cloud(p, QPointF(432, 50), 66, 26);
 
@@ -340,8 +341,8 @@ void crab(QPainter& p, QPointF c)
 
 void beach_ball(QPainter& p, QPointF c, double r)
 {
-    const QColor segments[] = {QColor(230, 40, 40), QColor(255, 255, 255), QColor(40, 110, 230),
-                               QColor(255, 255, 255), QColor(250, 200, 30), QColor(255, 255, 255)};
+    const QColor segments[] = {QColor(230, 40, 40),   QColor(255, 255, 255), QColor(40, 110, 230),
+                               QColor(255, 255, 255), QColor(250, 200, 30),  QColor(255, 255, 255)};
     p.setPen(Qt::NoPen);
     const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
     for (int i = 0; i < 6; ++i) {
@@ -385,8 +386,8 @@ void paint_beach_difference(QPainter& p, int k, int side, const QRect& hot)
         const QColor a = left ? QColor(230, 40, 40) : QColor(40, 170, 70);
         const QColor b = left ? QColor(250, 210, 40) : QColor(40, 100, 230);
         p.setPen(QPen(QColor(40, 40, 40), 0.8));
-        const QPointF quads[4][3] = {{top, west, middle}, {top, east, middle}, {west, bottom, middle},
-                                     {east, bottom, middle}};
+        const QPointF quads[4][3] = {
+            {top, west, middle}, {top, east, middle}, {west, bottom, middle}, {east, bottom, middle}};
         for (int i = 0; i < 4; ++i) {
             p.setBrush((i == 0 || i == 3) ? a : b);
             p.drawPolygon(quads[i], 3);
@@ -410,14 +411,18 @@ void paint_beach_difference(QPainter& p, int k, int side, const QRect& hot)
         const QColor sail = left ? QColor(252, 252, 255) : QColor(230, 50, 40);
         p.setPen(QPen(shade(sail, 60), 0.8));
         p.setBrush(sail);
-        const QPointF main_sail[3] = {{mast + 1, r.top() + 2}, {mast + 1, r.bottom() - 6}, {mast + 15, r.bottom() - 6}};
-        const QPointF jib[3] = {{mast - 1, r.top() + 4}, {mast - 1, r.bottom() - 6}, {mast - 13, r.bottom() - 6}};
+        const QPointF main_sail[3] = {
+            {mast + 1, r.top() + 2}, {mast + 1, r.bottom() - 6}, {mast + 15, r.bottom() - 6}};
+        const QPointF jib[3] = {
+            {mast - 1, r.top() + 4}, {mast - 1, r.bottom() - 6}, {mast - 13, r.bottom() - 6}};
         p.drawPolygon(main_sail, 3);
         p.drawPolygon(jib, 3);
         p.setBrush(QColor(40, 60, 120));
         p.setPen(QPen(QColor(20, 30, 60), 0.8));
-        p.drawPath(closed_path({{r.left() + 2, r.bottom() - 6}, {r.right() - 2, r.bottom() - 6},
-                                {r.right() - 6, r.bottom()}, {r.left() + 6, r.bottom()}}));  // hull
+        p.drawPath(closed_path({{r.left() + 2, r.bottom() - 6},
+                                {r.right() - 2, r.bottom() - 6},
+                                {r.right() - 6, r.bottom()},
+                                {r.left() + 6, r.bottom()}}));  // hull
         break;
     }
     case 5:  // nothing on the left, a beach ball on the right

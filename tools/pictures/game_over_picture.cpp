@@ -81,10 +81,10 @@ void revolver(QPainter& p, QPointF muzzle)  // points right; muzzle is the barre
     steel.setColorAt(1, QColor(120, 120, 135));
     p.setBrush(steel);
     p.setPen(QPen(QColor(70, 70, 80), 1.0));
-    p.drawRect(QRectF(-40, -12, 40, 7));         // barrel
-    p.drawRect(QRectF(-3, -15, 3, 3));           // front sight
+    p.drawRect(QRectF(-40, -12, 40, 7));                // barrel
+    p.drawRect(QRectF(-3, -15, 3, 3));                  // front sight
     p.drawRoundedRect(QRectF(-52, -14, 16, 14), 3, 3);  // cylinder
-    p.drawRect(QRectF(-62, -15, 12, 12));        // frame
+    p.drawRect(QRectF(-62, -15, 12, 12));               // frame
     p.setPen(QPen(QColor(90, 90, 100), 1.0));
     p.drawLine(QPointF(-48, -14), QPointF(-48, 0));
     p.drawLine(QPointF(-42, -14), QPointF(-42, 0));

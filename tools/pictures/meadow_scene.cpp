@@ -14,14 +14,15 @@ namespace {
 void sky_and_sun(QPainter& p)
 {
     sky(p, 240, QColor(64, 140, 228), QColor(196, 232, 252));
-    sun(p, {.centre = QPointF(436, 48),
-            .radius = 26,
-            .glow_radius = 70,
-            .glow = QColor(255, 250, 200, 200),
-            .light = QColor(255, 252, 170),
-            .dark = QColor(255, 200, 40),
-            .rim = QColor(240, 170, 30),
-            .light_offset = 6});
+    sun(p,
+        {.centre = QPointF(436, 48),
+         .radius = 26,
+         .glow_radius = 70,
+         .glow = QColor(255, 250, 200, 200),
+         .light = QColor(255, 252, 170),
+         .dark = QColor(255, 200, 40),
+         .rim = QColor(240, 170, 30),
+         .light_offset = 6});
     cloud(p, QPointF(208, 40), 84, 32);
     cloud(p, QPointF(372, 118), 62, 24);
     cloud(p, QPointF(46, 96), 56, 22);
@@ -144,8 +145,8 @@ void fence(QPainter& p)
     p.drawRect(QRectF(0, 258, 196, 6));
     p.drawRect(QRectF(0, 274, 196, 6));
     for (int x = 6; x < 196; x += 26) {
-        p.drawPath(closed_path({QPointF(x, 292), QPointF(x, 252), QPointF(x + 4, 247),
-                                QPointF(x + 8, 252), QPointF(x + 8, 292)}));  // a pointed post
+        p.drawPath(closed_path({QPointF(x, 292), QPointF(x, 252), QPointF(x + 4, 247), QPointF(x + 8, 252),
+                                QPointF(x + 8, 292)}));  // a pointed post
     }
 }
 

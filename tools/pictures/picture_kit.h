@@ -21,7 +21,10 @@ namespace pictures {
 // Fixed-seed linear congruential scatter, so every run paints the same pixels.
 class Scatter {
 public:
-    explicit Scatter(std::uint32_t seed) : state_(seed) {}
+    explicit Scatter(std::uint32_t seed)
+        : state_(seed)
+    {
+    }
     std::uint32_t next()
     {
         state_ = state_ * 1664525u + 1013904223u;
@@ -66,8 +69,8 @@ struct Sun {
     QPointF centre;
     double radius;
     double glow_radius;
-    QColor glow;          // the glow's colour and opacity at the centre
-    QColor light, dark;   // the disc's gradient, from its lit spot outwards
+    QColor glow;         // the glow's colour and opacity at the centre
+    QColor light, dark;  // the disc's gradient, from its lit spot outwards
     QColor rim;
     double light_offset;  // how far up and left of the centre the lit spot sits
 };

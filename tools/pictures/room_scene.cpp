@@ -133,7 +133,7 @@ void bookcase(QPainter& p, int level_number)
 
     const QList<QRect> avoid = hot_spots(level_number);
     Scatter scatter(5150u);
-    const QColor spines[] = {QColor(200, 50, 50), QColor(50, 110, 200), QColor(60, 160, 90),
+    const QColor spines[] = {QColor(200, 50, 50),  QColor(50, 110, 200), QColor(60, 160, 90),
                              QColor(240, 190, 50), QColor(150, 80, 170), QColor(240, 130, 50)};
     for (int i = 0; i < 4; ++i) {
         double x = 8;
@@ -172,7 +172,8 @@ void wall_clock_and_shelf(QPainter& p)
     p.setPen(QPen(QColor(60, 60, 70), 1.6));
     for (int i = 0; i < 12; ++i) {
         const double a = i * std::numbers::pi / 6;
-        p.drawLine(c + QPointF(15 * std::cos(a), 15 * std::sin(a)), c + QPointF(17 * std::cos(a), 17 * std::sin(a)));
+        p.drawLine(c + QPointF(15 * std::cos(a), 15 * std::sin(a)),
+                   c + QPointF(17 * std::cos(a), 17 * std::sin(a)));
     }
     p.setPen(QPen(QColor(30, 30, 40), 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(c, c + QPointF(0, -12));
@@ -186,7 +187,8 @@ void wall_clock_and_shelf(QPainter& p)
     p.drawRect(QRectF(200, 81, 100, 5));
     p.drawLine(QPointF(214, 86), QPointF(220, 96));
     p.drawLine(QPointF(286, 86), QPointF(280, 96));
-    const QColor spines[] = {QColor(60, 140, 200), QColor(220, 80, 60), QColor(250, 200, 60), QColor(90, 170, 90)};
+    const QColor spines[] = {QColor(60, 140, 200), QColor(220, 80, 60), QColor(250, 200, 60),
+                             QColor(90, 170, 90)};
     for (int i = 0; i < 4; ++i) {
         p.setBrush(spines[i]);
         p.setPen(QPen(shade(spines[i], 55), 0.8));
@@ -396,7 +398,8 @@ void ufo(QPainter& p, QPointF c)
     beam.setColorAt(0, QColor(250, 250, 160, 200));
     beam.setColorAt(1, QColor(250, 250, 160, 40));
     p.setBrush(beam);
-    const QPointF cone[4] = {{c.x() - 4, c.y() + 5}, {c.x() + 4, c.y() + 5}, {c.x() + 9, c.y() + 12}, {c.x() - 9, c.y() + 12}};
+    const QPointF cone[4] = {
+        {c.x() - 4, c.y() + 5}, {c.x() + 4, c.y() + 5}, {c.x() + 9, c.y() + 12}, {c.x() - 9, c.y() + 12}};
     p.drawPolygon(cone, 4);
 }
 

@@ -29,6 +29,9 @@ void paint_room_difference(QPainter& p, int k, int side, const QRect& hot);
 QImage game_over_picture(int scale);
 QImage victory_picture(int scale);
 
-inline QSize screen_picture_size() { return {screen_picture_width_px, screen_picture_height_px}; }
+inline QSize screen_picture_size()
+{
+    return {screen_picture_width_px, screen_picture_height_px};
+}
 
 }  // namespace pictures

@@ -9,7 +9,7 @@
 namespace pictures {
 namespace {
 
-const QColor party[] = {QColor(230, 40, 50), QColor(250, 190, 30), QColor(40, 170, 90),
+const QColor party[] = {QColor(230, 40, 50),  QColor(250, 190, 30), QColor(40, 170, 90),
                         QColor(40, 120, 230), QColor(170, 70, 200), QColor(250, 120, 170)};
 
 void burst(QPainter& p, QPointF centre)
@@ -121,7 +121,8 @@ void laughing_face(QPainter& p, QPointF c, double r, const QColor& skin)
     QPainterPath mouth;
     mouth.moveTo(c + QPointF(-r * 0.55, r * 0.08));
     mouth.lineTo(c + QPointF(r * 0.55, r * 0.08));
-    mouth.cubicTo(c + QPointF(r * 0.5, r * 0.75), c + QPointF(-r * 0.5, r * 0.75), c + QPointF(-r * 0.55, r * 0.08));
+    mouth.cubicTo(c + QPointF(r * 0.5, r * 0.75), c + QPointF(-r * 0.5, r * 0.75),
+                  c + QPointF(-r * 0.55, r * 0.08));
     p.setBrush(QColor(120, 20, 30));
     p.setPen(QPen(QColor(70, 20, 20), 2.0));
     p.drawPath(mouth);
