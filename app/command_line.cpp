@@ -2,11 +2,11 @@
 
 #include "app/app_identity.h"
 #include "app/printable_text.h"
+#include "app/program_output.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -36,11 +36,6 @@ constexpr ToolkitOption toolkit_options[] = {
 };
 // clang-format on
 
-void print(std::FILE* stream, const QString& text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
-
 QString help_text()
 {
     return QStringLiteral("Usage: %1 [options]\n"
@@ -60,14 +55,19 @@ QString help_text()
 // Whether the toolkit has somewhere to open windows: an X or Wayland display named in the
 // environment or on the command line, or a platform chosen. Without one the toolkit would
 // only fail to reach its default display; this says what is missing before it is started.
-bool display_available(const QCommandLineParser& parser)
+// Windows' own platform always has the desktop to open windows on.
+bool display_available([[maybe_unused]] const QCommandLineParser& parser)
 {
+#ifdef Q_OS_WIN
+    return true;
+#else
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         const char* value = std::getenv(name);
         if (value != nullptr && *value != '\0')
             return true;
     }
     return parser.isSet(QStringLiteral("platform")) || parser.isSet(QStringLiteral("display"));
+#endif
 }
 
 const ToolkitOption* find_toolkit_option(std::string_view name)
@@ -114,8 +114,8 @@ ToolkitArguments toolkit_arguments(int argc, char** argv)
 int usage_error(const QString& message)
 {
     const QString name = QLatin1String(app_identity::name);
-    print(
-        stderr,
+    write_program_output(
+        OutputStream::standard_error,
         QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(name, printable_text(message)));
     return 2;
 }
@@ -148,23 +148,24 @@ std::variant<int, ToolkitArguments> answer_command_line(int argc, char** argv)
     if (!parser.parse(arguments))
         return usage_error(parser.errorText());
     if (parser.isSet(help)) {
-        print(stdout, help_text());
+        write_program_output(OutputStream::standard_output, help_text());
         return 0;
     }
     if (parser.isSet(version)) {
-        print(stdout,
-              QStringLiteral("%1 %2\n").arg(QLatin1String(app_identity::name),
-                                            QLatin1String(app_identity::version)));
+        write_program_output(OutputStream::standard_output,
+                             QStringLiteral("%1 %2\n").arg(QLatin1String(app_identity::name),
+                                                           QLatin1String(app_identity::version)));
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())
         return usage_error(QStringLiteral("unexpected argument '%1'; the game takes none.")
                                .arg(parser.positionalArguments().constFirst()));
     if (!display_available(parser)) {
-        print(stderr,
-              QStringLiteral("%1: the game needs a graphical display, but none is set "
-                             "(DISPLAY or WAYLAND_DISPLAY): start it from a desktop session.\n")
-                  .arg(QLatin1String(app_identity::name)));
+        write_program_output(
+            OutputStream::standard_error,
+            QStringLiteral("%1: the game needs a graphical display, but none is set "
+                           "(DISPLAY or WAYLAND_DISPLAY): start it from a desktop session.\n")
+                .arg(QLatin1String(app_identity::name)));
         return 1;
     }
     return toolkit_arguments(argc, argv);

@@ -1,13 +1,13 @@
 #include "app/platform_start_guard.h"
 
 #include "app/app_identity.h"
+#include "app/program_output.h"
 
 #include <QGuiApplication>
 #include <QMessageLogContext>
 #include <QScreen>
 
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -66,8 +66,7 @@ void PlatformStartGuard::hold(QtMsgType type, const QMessageLogContext& context,
 void PlatformStartGuard::fail(const PlatformStartFailure& failure)
 {
     const QString line = QLatin1StringView(app_identity::name) + QStringLiteral(": ") + failure.line + u'\n';
-    std::fputs(line.toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
+    write_program_output(OutputStream::standard_error, line);
     std::_Exit(failure.exit_status);
 }
 
