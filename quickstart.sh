@@ -4,13 +4,16 @@
 #   ./quickstart.sh test   install what is missing, build, run every test; then build and run
 #                          them again with the sanitizers and another test-option password,
 #                          with a short fuzz run
+#   ./quickstart.sh windows   install what is missing, cross-build the Windows installer and zip
+#                             (see windows/cross_build.sh; the first run also builds Qt for Windows)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 mode=${1:-}
 case "$mode" in
     play|test) ;;
-    *) echo "usage: $0 play|test" >&2; exit 2 ;;
+    windows) exec windows/cross_build.sh package ;;
+    *) echo "usage: $0 play|test|windows" >&2; exit 2 ;;
 esac
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev)

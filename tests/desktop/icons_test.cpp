@@ -3,9 +3,11 @@
 // renderings are compared pixel by pixel with a small tolerance, not byte by byte.
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <algorithm>
@@ -90,6 +92,32 @@ private Q_SLOTS:
             worst <= tolerance,
             qPrintable(
                 QStringLiteral("pixel %1,%2 differs by %3 levels").arg(where.x()).arg(where.y()).arg(worst)));
+    }
+
+    // Catches a Windows icon left behind when the PNGs change, or one missing a size that
+    // Windows asks for (16 to 256 pixels).
+    void windows_icon_holds_the_committed_pngs()
+    {
+        QFile file(QStringLiteral(SOURCE_DIR "/windows/spot-the-difference.ico"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray ico = file.readAll();
+        QVERIFY(ico.size() >= 6);
+        QCOMPARE(qFromLittleEndian<quint16>(ico.constData() + 2), quint16(1));
+        const int count = qFromLittleEndian<quint16>(ico.constData() + 4);
+        QList<int> sizes;
+        for (int i = 0; i < count; ++i) {
+            const char* entry = ico.constData() + 6 + 16 * i;
+            const int size = static_cast<quint8>(entry[0]) == 0 ? 256 : static_cast<quint8>(entry[0]);
+            const quint32 length = qFromLittleEndian<quint32>(entry + 8);
+            const quint32 offset = qFromLittleEndian<quint32>(entry + 12);
+            QVERIFY(qint64(offset) + length <= ico.size());
+            QFile png(committed_
+                      + QStringLiteral("/hicolor/%1x%1/apps/org.zhaobutong.SpotTheDifference.png").arg(size));
+            QVERIFY2(png.open(QIODevice::ReadOnly), qPrintable(png.fileName()));
+            QVERIFY2(ico.mid(offset, length) == png.readAll(), qPrintable(QStringLiteral("%1 px").arg(size)));
+            sizes.append(size);
+        }
+        QCOMPARE(sizes, (QList<int>{16, 24, 32, 48, 64, 128, 256}));
     }
 };
 
