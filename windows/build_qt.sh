@@ -17,8 +17,8 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # e.g. 6.4.2+dfsg-10
 upstream=${version%%+*}
 
 # Only what the game and its tests use: Core, Gui, Widgets and Test with the windows and
-# offscreen platforms (not Direct2D) and the JPEG and PNG formats, every third-party library
-# bundled.
+# offscreen platforms and the JPEG and PNG formats, every third-party library bundled. (The
+# Direct2D platform stays: without it Qt 6.8's Windows font database does not compile.)
 # Debian's source has no wintab.h, so no tablet events; without OpenGL, the Windows platform
 # plugin only builds with dynamic GL off too.
 options=(
@@ -26,7 +26,7 @@ options=(
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF
     -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
-    -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF
+    -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
     -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
     -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_libb2=OFF

@@ -43,9 +43,13 @@ export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 "$wine" wineboot --init > /dev/null 2>&1
 "$wineserver" -w
 
-# reg query prints "    NAME    REG_SZ    VALUE" lines, with Windows line ends.
+# A value of a registry key, from the key exported as a .reg file (UTF-16): reg query would
+# print it in the console's code page, which has no Chinese here.
 reg_value() {
-    "$wine" reg query "$1" /v "$2" 2> /dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
+    rm -f "$work/key.reg"
+    "$wine" reg export "$1" "$work/key.reg" /y > /dev/null 2>&1 || return 0
+    iconv -f UTF-16 -t UTF-8 "$work/key.reg" | tr -d '\r' | sed -n "s/^\"$2\"=//p" \
+        | sed -e 's/^"\(.*\)"$/\1/' -e 's/\\\\/\\/g'
 }
 uninstall_key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$game_id"
 settings_key="HKCU\\Software\\$game_id"
