@@ -3,7 +3,8 @@
 #   ./quickstart.sh play   install what is missing, build, start the game (in an X11 or Wayland session)
 #   ./quickstart.sh test   install what is missing, build, run every test; then build and run
 #                          them again with the sanitizers and another test-option password,
-#                          with a short fuzz run
+#                          with a short fuzz run; then cross-build them for Windows and run
+#                          them under Wine, with the installer's check
 #   ./quickstart.sh windows   install what is missing, cross-build the Windows installer and zip
 #                             (see windows/cross_build.sh; the first run also builds Qt for Windows)
 set -euo pipefail
@@ -27,6 +28,9 @@ if [ "$mode" = test ]; then
     packages+=(libgtest-dev locales fonts-noto-cjk fonttools clang libclang-rt-dev
                desktop-file-utils appstream lintian dpkg-dev file librsvg2-bin
                weston qt6-wayland)
+    # The Windows build's: mingw-w64, NSIS, Wine, and what builds Qt for Windows.
+    source windows/packages.sh
+    packages+=("${windows_qt_packages[@]}" "${windows_test_packages[@]}")
 fi
 
 tools/install_missing_packages.sh "${packages[@]}"
@@ -46,6 +50,16 @@ if [ "$mode" = play ]; then
 fi
 
 build=build
+if [ "$mode" = test ]; then
+    # The Windows build takes longest, above all its Qt the first time (later runs reuse it):
+    # start it now at the lowest priority, so that it takes what the Linux builds and tests
+    # leave of the processors, and run its tests at the end.
+    mkdir -p "$build"
+    windows_log=$build/windows-build.log
+    setsid nice -n 19 windows/cross_build.sh test-build > "$windows_log" 2>&1 &
+    windows_pid=$!
+    trap 'kill -- -"$windows_pid" 2> /dev/null || true' EXIT
+fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWARNINGS_AS_ERRORS=ON
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure
@@ -62,3 +76,14 @@ cmake -S . -B "$asan_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTEST_OPTION_PASSWORD=0701 -DBUILD_TOOLS=OFF -DBUILD_BENCHMARKS=OFF
 cmake --build "$asan_build" --parallel "$jobs"
 ctest --test-dir "$asan_build" --output-on-failure --parallel "$jobs"
+
+# The Windows version: the same core and window tests, cross-built and run under Wine on Qt's
+# offscreen platform, and the installer's check.
+echo "== Windows build (log: $windows_log) =="
+if ! wait "$windows_pid"; then
+    tail -n 40 "$windows_log" >&2
+    echo "The Windows build failed; its whole log is $windows_log" >&2
+    exit 1
+fi
+grep '^Qt for Windows:' "$windows_log" || true
+windows/cross_build.sh test

@@ -10,8 +10,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 toolchain=$here/mingw-w64-x86_64.cmake
 
-"$here/../tools/install_missing_packages.sh" cmake ninja-build perl dpkg-dev xz-utils \
-    qt6-base-dev g++-mingw-w64-x86-64-posix >&2
+source "$here/packages.sh"
+"$here/../tools/install_missing_packages.sh" "${windows_qt_packages[@]}" >&2
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # e.g. 6.4.2+dfsg-10
 upstream=${version%%+*}
