@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QImage>
+#include <QPixmap>
 
 namespace driver {
 
@@ -19,6 +20,23 @@ QRect caption_pixels(QAbstractButton& button)
             if (with.pixel(x, y) != without.pixel(x, y))
                 drawn |= QRect(x, y, 1, 1);
     return drawn;
+}
+
+QString caption_outside_frame(QAbstractButton& button, int frame)
+{
+    const QRect drawn = caption_pixels(button);
+    const QSize size = button.grab().size();
+    if (drawn.isEmpty())
+        return QStringLiteral("no caption drawn");
+    if (QRect(QPoint(), size).adjusted(frame, frame, -frame, -frame).contains(drawn))
+        return {};
+    return QStringLiteral("caption over %1,%2 %3 x %4 of %5 x %6")
+        .arg(drawn.x())
+        .arg(drawn.y())
+        .arg(drawn.width())
+        .arg(drawn.height())
+        .arg(size.width())
+        .arg(size.height());
 }
 
 }  // namespace driver

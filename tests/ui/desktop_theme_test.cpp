@@ -414,19 +414,8 @@ private Q_SLOTS:
         QApplication::setFont(font);
         auto& button = static_cast<QPushButton&>(scene(new_game(), dialogs_));
         QVERIFY(button.isVisible());
-        const QImage with = button.grab().toImage();
-        const QRect drawn = caption_pixels(button);
-        constexpr int frame = 2;
-        const QRect inside = with.rect().adjusted(frame, frame, -frame, -frame);
-        QVERIFY2(!drawn.isEmpty(), "no caption drawn");
-        QVERIFY2(inside.contains(drawn),
-                 qPrintable(QStringLiteral("caption over %1,%2 %3 x %4 of %5 x %6")
-                                .arg(drawn.x())
-                                .arg(drawn.y())
-                                .arg(drawn.width())
-                                .arg(drawn.height())
-                                .arg(with.width())
-                                .arg(with.height())));
+        const QString fault = caption_outside_frame(button);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 

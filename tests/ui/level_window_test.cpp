@@ -183,18 +183,8 @@ private Q_SLOTS:
         dialogs_.answers = {right_password()};
         double_click(*window_, twips_point(100, 3000));
         QVERIFY(button->isVisible());
-        const QRect drawn = caption_pixels(*button);
-        constexpr int frame = 2;
-        const QRect inside = QRect(QPoint(), button->grab().size()).adjusted(frame, frame, -frame, -frame);
-        QVERIFY2(!drawn.isEmpty(), "no caption drawn");
-        QVERIFY2(inside.contains(drawn),
-                 qPrintable(QStringLiteral("caption over %1,%2 %3 x %4 of %5 x %6")
-                                .arg(drawn.x())
-                                .arg(drawn.y())
-                                .arg(drawn.width())
-                                .arg(drawn.height())
-                                .arg(inside.width() + 2 * frame)
-                                .arg(inside.height() + 2 * frame)));
+        const QString fault = caption_outside_frame(*button);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(button->font().pointSizeF() >= 6);
     }
 
