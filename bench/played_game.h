@@ -28,26 +28,9 @@ namespace bench {
     std::exit(1);
 }
 
-// The game started as main.cpp starts it, with its title window painted, but with the level
-// timers moved only by tick() and the time-out box answered at once, so a game takes no longer
-// than its clicks and paints.
-struct PlayedGame {
-    PlayedGame(int& argc, char** argv)
-        : platform_chosen(driver::use_offscreen_unless_chosen())
-        , app(argc, argv)
-        , game(dialogs)
-    {
-        set_up_application(app);
-        game.open();
-        probe().wait_for_paint(&game.start(), 0);
-    }
-
-    bool platform_chosen;
-    PaintProbeApplication app;
-    ManualClock clock;
-    ScriptedDialogs dialogs;
-    Game game;
-};
+// The game with the level timers moved only by tick() and the time-out box answered at once,
+// so a game takes no longer than its clicks and paints.
+using PlayedGame = StartedGame<ScriptedDialogs, ManualClock>;
 
 enum class Screen { start, game_1, game_2, game_3, game_over, game_end };
 

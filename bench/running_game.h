@@ -23,9 +23,14 @@ inline int int_option(int argc, char** argv, const char* name, int fallback, int
     return fallback;
 }
 
-// The game started as main.cpp starts it, with its title window painted.
-struct RunningGame {
-    RunningGame(int& argc, char** argv)
+// Leaves the level timers to the real clock.
+struct RealClock { };
+
+// The game started as main.cpp starts it, with its title window painted. `Dialogs` answers its
+// boxes; `Clock`, made after the application and before the game, may take over its timers.
+template <typename Dialogs, typename Clock = RealClock>
+struct StartedGame {
+    StartedGame(int& argc, char** argv)
         : platform_chosen(driver::use_offscreen_unless_chosen())
         , app(argc, argv)
         , game(dialogs)
@@ -37,8 +42,12 @@ struct RunningGame {
 
     bool platform_chosen;
     PaintProbeApplication app;
-    ModalDialogs dialogs;
+    [[no_unique_address]] Clock clock;
+    Dialogs dialogs;
     Game game;
 };
+
+// As a player meets it: the real clock and the real boxes.
+using RunningGame = StartedGame<ModalDialogs>;
 
 }  // namespace bench
