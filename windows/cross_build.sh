@@ -21,7 +21,11 @@ else
 fi
 
 qt=$(windows/build_qt.sh | tail -n 1)
-"$qt/bin/qt-cmake" -S . -B "$build" -G Ninja --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release -DWARNINGS_AS_ERRORS=ON \
+# Qt remembers the toolchain file of the clone that built it, which may have moved since: name
+# this clone's own (the same file: its contents are part of the Qt folder's name).
+"$qt/bin/qt-cmake" -S . -B "$build" -G Ninja --no-warn-unused-cli \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/windows/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DWARNINGS_AS_ERRORS=ON \
     -DBUILD_TESTING=$testing -DBUILD_TOOLS=OFF -DBUILD_BENCHMARKS=OFF
 cmake --build "$build"
 case "$mode" in
