@@ -33,6 +33,18 @@ if [ "$mode" = test ]; then
     packages+=("${windows_qt_packages[@]}" "${windows_test_packages[@]}")
 fi
 
+if [ "$mode" = test ]; then
+    # The Windows build takes longest, above all its Qt the first time (later runs reuse it):
+    # start it as soon as Qt's own packages are in, at the lowest priority, so that it takes
+    # what the installs, the Linux builds and the tests leave of the processors; its tests run
+    # at the end.
+    tools/install_missing_packages.sh "${windows_qt_packages[@]}"
+    mkdir -p build
+    windows_log=build/windows-build.log
+    setsid nice -n 19 windows/cross_build.sh test-build > "$windows_log" 2>&1 &
+    windows_pid=$!
+    trap 'kill -- -"$windows_pid" 2> /dev/null || true' EXIT
+fi
 tools/install_missing_packages.sh "${packages[@]}"
 
 if [ "$mode" = test ] && ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
@@ -50,16 +62,6 @@ if [ "$mode" = play ]; then
 fi
 
 build=build
-if [ "$mode" = test ]; then
-    # The Windows build takes longest, above all its Qt the first time (later runs reuse it):
-    # start it now at the lowest priority, so that it takes what the Linux builds and tests
-    # leave of the processors, and run its tests at the end.
-    mkdir -p "$build"
-    windows_log=$build/windows-build.log
-    setsid nice -n 19 windows/cross_build.sh test-build > "$windows_log" 2>&1 &
-    windows_pid=$!
-    trap 'kill -- -"$windows_pid" 2> /dev/null || true' EXIT
-fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWARNINGS_AS_ERRORS=ON
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure

@@ -13,14 +13,15 @@ case "$mode" in
     *) echo "usage: $0 package|test|test-build" >&2; exit 2 ;;
 esac
 
+# Qt first: the test command starts this while it still installs its other packages, which
+# include these.
+qt=$(windows/build_qt.sh | tail -n 1)
 source windows/packages.sh
 if [ "$mode" = package ]; then
     tools/install_missing_packages.sh "${windows_package_packages[@]}"
 else
     tools/install_missing_packages.sh "${windows_test_packages[@]}"
 fi
-
-qt=$(windows/build_qt.sh | tail -n 1)
 # Qt remembers the toolchain file of the clone that built it, which may have moved since: name
 # this clone's own (the same file: its contents are part of the Qt folder's name).
 "$qt/bin/qt-cmake" -S . -B "$build" -G Ninja --no-warn-unused-cli \
