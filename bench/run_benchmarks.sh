@@ -30,7 +30,7 @@ while [ $# -gt 0 ]; do
 done
 
 build=${BENCH_BUILD_DIR:-build-bench}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --preset bench -B "$build" >/dev/null
 cmake --build "$build" --target startup_bench game_startup_probe minimal_title_window minimal_two_pictures \
     idle_bench countdown_bench event_cost_bench screen_startup_bench move_bench long_play_bench
 bin=$build/bench

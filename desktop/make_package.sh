@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package of the game from this source tree:
 #   desktop/make_package.sh [build folder]      (default build-package)
-# Installs the Debian packages it needs (apt-get as root, sudo otherwise), configures a release
-# build for /usr with the executable in /usr/games and Debian's hardening flags, builds it and
-# runs cpack. The last line printed is the path of the .deb.
+# Installs the Debian packages it needs (apt-get as root, sudo otherwise), then configures,
+# builds and packs by the presets named package (CMakePresets.json: a release for /usr with the
+# executable in /usr/games), with Debian's hardening flags, which a preset cannot hold as they
+# differ between releases. The last line printed is the path of the .deb.
 set -euo pipefail
 build=$(realpath -m "${1:-$(dirname "$0")/../build-package}")
 cd "$(dirname "$0")/.."
@@ -14,9 +15,7 @@ tools/install_missing_packages.sh cmake ninja-build g++ qt6-base-dev libgl-dev d
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 export CXXFLAGS="$CXXFLAGS $CPPFLAGS"
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
-    -DBUILD_TESTING=OFF -DBUILD_TOOLS=OFF -DBUILD_BENCHMARKS=OFF >/dev/null
+cmake --preset package -B "$build" >/dev/null
 cmake --build "$build"
-(cd "$build" && cpack -G DEB >/dev/null)
+(cd "$build" && cpack >/dev/null)
 ls "$build"/*.deb

@@ -1,11 +1,8 @@
-# The Debian package, made by `cpack -G DEB` in a build configured as desktop/make_package.sh
-# does (prefix /usr, the executable in /usr/games as Debian wants for games). The package
-# installs under the build's own prefix, the one the menu entry's Exec was written for.
+# The Debian package, made by cpack in a build of the package preset (prefix /usr, the
+# executable in /usr/games as Debian wants for games). The package installs under the build's
+# own prefix, the one the menu entry's Exec was written for. Read by the top CMakeLists.txt.
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME ${GAME_NAME})
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
-set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -28,4 +25,3 @@ red on both pictures, and a click anywhere else costs five seconds.
 The levels have 3, 5 and 10 differences and 100, 200 and 300 seconds. When
 the time runs out, the differences missed on the first two levels are circled
 in green. The pictures and a Chinese font are built into the program.")
-include(CPack)

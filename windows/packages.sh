@@ -1,5 +1,5 @@
-# The Debian packages of the Windows build, in one place: sourced by build_qt.sh,
-# cross_build.sh and quickstart.sh (which installs them all before it starts building).
+# The Debian packages of the Windows build, in one place: sourced by build_qt.sh and
+# cross_build.sh, which install them as they go.
 # Building Qt for Windows from Debian's source against the host's Qt tools:
 windows_qt_packages=(cmake ninja-build perl dpkg-dev xz-utils qt6-base-dev g++-mingw-w64-x86-64-posix)
 # The game, its installer and zip:
