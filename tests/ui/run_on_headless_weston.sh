@@ -67,6 +67,13 @@ export QT_IM_MODULE=compose
 # Nor is there a desktop portal, or a session bus to reach one: Qt 6.8 would ask it anyway and
 # keep the unanswered call to the end, which the leak checker of the sanitizer build reports.
 export QT_NO_XDG_DESKTOP_PORTAL=1
+# The windows are drawn in shared memory, as the game's always are: no EGL. By default Qt's
+# Wayland plugin sets up its EGL client-buffer integration anyway (Qt 6.4 as a window is shown,
+# to ask whether it may draw decorations), and what the machine's EGL driver then does is the
+# machine's: Mesa's keeps an allocation that the sanitizer build's leak checker reports on some
+# machines and not on others. A name that is no integration turns it off; Qt says so in two
+# warnings per program ("Failed to load client buffer integration: none").
+export QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none
 
 status=0
 for program in "$@"; do
