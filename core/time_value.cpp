@@ -1,12 +1,13 @@
 #include "core/time_value.h"
 
+#include "core/decimal_conversion.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
-#include <system_error>
 
 namespace {
 
@@ -121,11 +122,9 @@ double to_double(const NumberText& n)
         return 0.0;
     digits.erase(0, first);
 
-    const std::string clean = digits + "e" + std::to_string(exponent);
-    double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
-    (void)ptr;
-    if (ec == std::errc::result_out_of_range) {
+    const std::optional<double> parsed = decimal::read(digits + "e" + std::to_string(exponent));
+    double value = parsed.value_or(0.0);
+    if (!parsed) {
         // Decimal exponent of the first significant digit tells overflow from underflow.
         const long long magnitude = exponent + static_cast<long long>(digits.size()) - 1;
         value = magnitude > 0 ? std::numeric_limits<double>::max() : 0.0;
@@ -143,18 +142,14 @@ struct ScientificDigits {
 
 ScientificDigits scientific_digits(double value, int precision)
 {
-    char buffer[64];
-    const auto result = precision < 0
-        ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific)
-        : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision);
-    const std::string_view sci(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::string sci = decimal::scientific(value, precision);
     const std::size_t e_pos = sci.find('e');
     ScientificDigits out;
     for (std::size_t i = 0; i < e_pos; ++i) {
         if (is_digit(sci[i]))
             out.digits += sci[i];
     }
-    out.exponent = std::atoi(std::string(sci.substr(e_pos + 1)).c_str());
+    out.exponent = std::atoi(sci.c_str() + e_pos + 1);
     while (out.digits.size() > 1 && out.digits.back() == '0')
         out.digits.pop_back();
     return out;
@@ -194,13 +189,7 @@ double subtract_seconds(double time, double seconds)
     const int decimals = 14 - static_cast<int>(std::floor(std::log10(scale)));
     if (decimals <= 0 || decimals > 300)
         return result;
-    char buffer[400];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, result, std::chars_format::fixed, decimals);
-    if (written.ec != std::errc())
-        return result;
-    double rounded = result;
-    std::from_chars(buffer, written.ptr, rounded);
+    const double rounded = decimal::rounded(result, decimals);
     return rounded == 0.0 ? 0.0 : rounded;
 }
 

@@ -1,10 +1,12 @@
-// Fuzz target for the time value's reader and writer: no crash, no sanitizer report, and the
-// text form of whatever was read reads back to the same text.
+// Fuzz target for the time value's reader and writer: no crash, no sanitizer report, the text
+// form of whatever was read reads back to the same text, and the portable decimal conversions
+// (the browser build's) give what the standard library's give.
 //
 // The input is the text typed into the time field. If it holds a line break, the text after
 // the first one is a second value, subtracted from the first as the countdown does; otherwise
 // the countdown's own steps (1 and 5 seconds) are subtracted.
 
+#include "core/decimal_conversion.h"
 #include "core/time_value.h"
 
 #include <cmath>
@@ -54,6 +56,26 @@ void check_subtraction(double time, double seconds, std::string_view input)
         check_text_form(result, input);
 }
 
+// The value and the operations the time value does with it, through both sets of conversions.
+void check_portable_conversions(double value, std::string_view input)
+{
+    const char* const differs = "portable conversion differs from the standard one";
+    for (const int precision : {-1, 14}) {
+        const std::string standard = decimal::scientific(value, precision);
+        const std::string portable = decimal::portable::scientific(value, precision);
+        if (portable != standard)
+            fail(differs, input, standard + " vs " + portable);
+        if (decimal::portable::read(standard) != decimal::read(standard))
+            fail(differs, input, "reading " + standard);
+    }
+    if (std::fabs(value) < 1e14 && value != 0) {
+        const int decimals = 14 - static_cast<int>(std::floor(std::log10(std::fabs(value))));
+        if (decimals > 0 && decimals <= 300
+            && decimal::portable::rounded(value, decimals) != decimal::rounded(value, decimals))
+            fail(differs, input, "rounding " + decimal::scientific(value, -1));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -66,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (value == 0 && std::signbit(value))
         fail("read gives negative zero", input, "");
     check_text_form(value, input);
+    check_portable_conversions(value, input);
 
     double whole = 0;
     if (read_whole_number_text(input, whole) && whole != value)
