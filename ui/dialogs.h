@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // What a text prompt asks.
@@ -20,6 +22,14 @@ public:
     virtual void message(QWidget* parent, const QString& text) = 0;
     // The prompt's text and title, a field, OK and Cancel. Cancel gives an empty text.
     virtual QString prompt(QWidget* parent, const Prompt& prompt) = 0;
+    // A message, then what follows from it once the player has closed it. Here at once; a
+    // platform that cannot wait on two dialogs at a time may show it later (see
+    // SequentialDialogs).
+    virtual void message_then(QWidget* parent, const QString& text, const std::function<void()>& after)
+    {
+        message(parent, text);
+        after();
+    }
 };
 
 // The real dialogs.

@@ -229,8 +229,7 @@ void LevelWindow::follow_up(Level::Outcome outcome)
     case Level::Outcome::time_out:
         // The green circles are on screen before the box opens over the level.
         repaint();
-        dialogs_.message(this, text(level_.record().time_out_message));
-        Q_EMIT timed_out();
+        dialogs_.message_then(this, text(level_.record().time_out_message), [this] { Q_EMIT timed_out(); });
         break;
     case Level::Outcome::victory:
         Q_EMIT victory();
