@@ -36,9 +36,16 @@ Game::Game(Dialogs& dialogs)
 
 Game::~Game() = default;
 
+// Shown as it is, at its own place and size: show() would let a platform choose another state
+// (the browser's shows a top-level window full-screen).
+void Game::show_window(GameWindow& window)
+{
+    window.setVisible(true);
+}
+
 void Game::open()
 {
-    start().show();
+    show_window(start());
 }
 
 // A new window; every window's ending is connected here, and its input memory is the game's.
@@ -106,7 +113,7 @@ void Game::move(GameWindow& to, GameWindow& from)
 {
     if (ended_)
         return;
-    to.show();
+    show_window(to);
     from.hide();
 }
 

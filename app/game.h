@@ -51,6 +51,7 @@ Q_SIGNALS:
 private:
     template <class Window, class... Arguments>
     std::unique_ptr<Window> created(Arguments&&... arguments);
+    static void show_window(GameWindow& window);
     void move(GameWindow& to, GameWindow& from);
     void move_from_level(GameWindow& to, LevelWindow& from);
     void end_program();
