@@ -9,13 +9,18 @@
 #                                  Wayland too
 #   ./quickstart.sh test windows   the Windows build's tests under Wine, with the installer's
 #                                  (windows/cross_build.sh test; the first run builds Qt for Windows)
+#   ./quickstart.sh test web       the browser build's tests: the core under node, the page in
+#                                  headless Chromium (web/build.sh test; the first run builds Qt
+#                                  for WebAssembly)
 #   ./quickstart.sh test all       all of the above: what CI runs
 #   ./quickstart.sh windows        the Windows installer and zip (windows/cross_build.sh package)
+#   ./quickstart.sh web            the page (web/build.sh page), served on 127.0.0.1:8000
+#                                  (WEB_PORT=N for another port)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 usage() {
-    echo "usage: $0 play | test [linux|windows|all] | windows" >&2
+    echo "usage: $0 play | test [linux|windows|web|all] | windows | web" >&2
     exit 2
 }
 
@@ -49,27 +54,37 @@ test_linux() {
 }
 
 test_all() {
-    # Qt for Windows takes longest by far the first time (later runs reuse it): build it from
-    # the start, at the lowest priority, so that it takes what the Linux builds and tests leave
-    # of the processors. The Windows tests then wait for it to finish.
+    # The Qts for Windows and the browser take longest by far the first time (later runs reuse
+    # them): build them from the start, at the lowest priority, so that they take what the
+    # Linux builds and tests leave of the processors. The cross-built tests then wait for them.
     mkdir -p build
     local log=build/qt-builds.log
-    echo "== Qt for Windows builds in the background (log: $log) =="
-    setsid nice -n 19 windows/build_qt.sh > "$log" 2>&1 &
+    echo "== Qt for Windows and for WebAssembly build in the background (log: $log) =="
+    setsid nice -n 19 bash -c 'windows/build_qt.sh && web/build_qt.sh' > "$log" 2>&1 &
     local qt_builds=$!
     trap 'kill -- -'"$qt_builds"' 2> /dev/null || true' EXIT
     test_linux
     echo "== Windows build =="
-    wait "$qt_builds" || echo "The background Qt build failed (log: $log); building it again" >&2
+    wait "$qt_builds" || echo "The background Qt builds failed (log: $log); building them again" >&2
     grep '^Qt for' "$log" || true
     windows/cross_build.sh test
+    echo "== browser build =="
+    web/build.sh test
+}
+
+web() {
+    web/build.sh page
+    echo "The game is served at the address below; Ctrl+C stops the server."
+    exec python3 web/serve.py build-web/web/page "${WEB_PORT:-8000}"
 }
 
 case "${1:-} ${2:-}" in
     "play ") play ;;
     "test "|"test linux") test_linux ;;
     "test windows") windows/cross_build.sh test ;;
+    "test web") web/build.sh test ;;
     "test all") test_all ;;
     "windows ") windows/cross_build.sh package ;;
+    "web ") web ;;
     *) usage ;;
 esac

@@ -1,0 +1,203 @@
+"""The game's page in headless Chromium, played as a player would and judged on the screen's
+pixels: the title, a level's start, hits and misses, the password and Set Game Time, a time-out
+to the game-over screen and back to the title, the three levels to the victory screen, and the
+pictures at a device pixel ratio of 2.
+
+    page_test.py PAGE_FOLDER PASSWORD [unittest arguments]
+
+A failing case leaves its screenshot and the page's console in PAGE_FOLDER/../page-test-failures.
+"""
+import functools
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser_page import Page, chromium, served  # noqa: E402
+
+PAGE_FOLDER = PASSWORD = None
+TIME_UP = '糟糕！時間到了'
+
+
+def is_red(p):
+    return p[0] > 180 and p[1] < 90 and p[2] < 90
+
+
+def is_green(p):
+    return p[1] > 150 and p[0] < 110 and p[2] < 110
+
+
+def count(shot, test):
+    return sum(1 for row in shot[2] for p in row if test(p))
+
+
+def distinct_colours(shot):
+    return len({p for row in shot[2] for p in row})
+
+
+def keeps_failure(method):
+    """Saves the screen and the console of a failing case, then fails it."""
+    @functools.wraps(method)
+    def run(self):
+        try:
+            method(self)
+        except Exception:
+            folder = os.path.join(PAGE_FOLDER, '..', 'page-test-failures')
+            os.makedirs(folder, exist_ok=True)
+            base = os.path.join(folder, f'{type(self).__name__}.{method.__name__}')
+            self.page.save_screenshot(base + '.png')
+            with open(base + '.console.txt', 'w') as out:
+                out.write('\n'.join(self.page.console()))
+            raise
+    return run
+
+
+class PageTest(unittest.TestCase):
+    pixel_ratio = 1
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = served(PAGE_FOLDER)
+        cls.address = cls.server.__enter__()
+        cls.driver = chromium(cls.pixel_ratio)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.__exit__(None, None, None)
+
+    def setUp(self):
+        self.page = Page(self.driver, self.address)
+
+    # Helpers: the title, then a level started by its big button.
+    def title(self):
+        return self.page.wait_for_window('Start', timeout=60)
+
+    def start_level(self, number):
+        self.page.click(self.page.wait_for(lambda: self.page.widget(f'game_{number}', 'Command1'),
+                                           f'the start button of level {number}'))
+        self.page.wait_for(lambda: not self.page.widget(f'game_{number}', 'Command1')['visible'],
+                           'the level to start')
+
+    def time_left(self, level):
+        return float(self.page.widget(level, 'game_time_sec')['text'])
+
+    def click_widget(self, window, name):
+        self.page.click(self.page.wait_for(lambda: self.page.widget(window, name), f'{window}.{name}'))
+
+    def answer_prompt(self, title, text):
+        prompt = self.page.wait_for_window(title=title)
+        field = next(w for w in prompt['widgets'] if w['class'] == 'QLineEdit')
+        self.page.click(field)
+        self.page.type(text + '\n')
+        self.page.wait_for(lambda: not self.page.window(title=title), f'the prompt "{title}" to close')
+
+
+class PlayTest(PageTest):
+    @keeps_failure
+    def test_title_is_drawn_and_its_button_opens_level_1(self):
+        start = self.title()
+        button = self.page.widget('Start', 'Command1')
+        self.assertEqual(button['text'], '開始遊戲')
+        # Drawn: the title's picture and button, not an empty screen.
+        self.page.wait_for(lambda: distinct_colours(self.page.grab(start)) > 200, 'the title to be drawn')
+        self.page.click(button)
+        level = self.page.wait_for_window('game_1')
+        self.assertIsNone(self.page.window('Start'))
+        self.assertGreater(distinct_colours(self.page.grab(self.page.widget('game_1', 'Picture1'))), 200)
+        self.assertTrue(self.page.widget('game_1', 'Command1')['visible'])
+
+    @keeps_failure
+    def test_a_hit_circles_in_red_on_both_pictures_and_a_miss_costs_five_seconds(self):
+        self.page.click(self.title() and self.page.widget('Start', 'Command1'))
+        self.page.wait_for_window('game_1')
+        self.start_level(1)
+        markers = [self.page.widget('game_1', f'Shape1_{side}') for side in (0, 1)]
+        red_before = [count(self.page.grab(m), is_red) for m in markers]
+        self.page.click(self.page.widget('game_1', 'Label1_0'))
+        self.page.wait_for(lambda: self.page.widget('game_1', 'Shape1_0')['visible'], 'the circle')
+        time.sleep(0.2)  # the next frame
+        red_after = [count(self.page.grab(m), is_red) for m in markers]
+        for before, after, marker in zip(red_before, red_after, markers):
+            self.assertGreater(after - before, marker['width'], f'red circle in {marker["name"]}')
+        self.assertNotEqual(self.page.widget('game_1', 'game_msg')['text'], '')
+
+        before = self.time_left('game_1')
+        picture = self.page.widget('game_1', 'Picture1')
+        self.page.click(picture, 8, picture['height'] - 8)  # a corner: no difference there
+        self.page.wait_for(lambda: self.time_left('game_1') <= before - 5, 'the five seconds taken')
+        self.assertGreaterEqual(self.time_left('game_1'), before - 6)
+
+    @keeps_failure
+    def test_password_set_game_time_and_a_time_out_to_game_over_and_back_to_the_title(self):
+        self.page.click(self.title() and self.page.widget('Start', 'Command1'))
+        level = self.page.wait_for_window('game_1')
+        self.assertFalse(self.page.widget('game_1', 'set_game_time')['visible'])
+        # The hidden test option: a double-click on the window's own background.
+        self.page.double_click(level, 7, 200)
+        self.answer_prompt('Enter Password', PASSWORD)
+        self.page.wait_for(lambda: self.page.widget('game_1', 'set_game_time')['visible'], 'Set Game Time')
+        self.click_widget('game_1', 'set_game_time')
+        self.answer_prompt('找不同', '3')
+        self.assertEqual(self.page.widget('game_1', 'game_time_sec')['text'], '3')
+
+        markers = [self.page.widget('game_1', f'Shape{k}_{side}') for k in (1, 2, 3) for side in (0, 1)]
+        green_before = sum(count(self.page.grab(m), is_green) for m in markers)
+        self.start_level(1)
+        box = self.page.wait_for_window(title='找不同', timeout=15)
+        self.assertTrue(any(w.get('text') == TIME_UP for w in box['widgets']), box)
+        # The answers circled in green behind the box.
+        green_after = sum(count(self.page.grab(m), is_green) for m in markers)
+        self.assertGreater(green_after - green_before, 6 * markers[0]['width'])
+        self.page.click(next(w for w in box['widgets'] if w.get('text') == 'OK'))
+        over = self.page.wait_for_window('game_over')
+        self.assertIsNone(self.page.window('game_1'))
+        self.assertGreater(distinct_colours(self.page.grab(over)), 50)
+        self.click_widget('game_over', 'Label1')
+        self.title()
+
+    @keeps_failure
+    def test_three_levels_to_the_victory_screen(self):
+        self.page.click(self.title() and self.page.widget('Start', 'Command1'))
+        for number, differences in ((1, 3), (2, 5), (3, 10)):
+            name = f'game_{number}'
+            self.page.wait_for_window(name)
+            self.start_level(number)
+            for k in range(1, differences + 1):
+                self.page.click(self.page.widget(name, f'Label{k}_{k % 2}'))
+                self.page.wait_for(lambda: self.page.window(name) is None
+                                   or self.page.widget(name, f'Shape{k}_0')['visible'], f'difference {k}')
+            if number < 3:
+                self.page.wait_for(lambda: self.page.widget(name, 'next_game_cmd')['enabled'], 'the next level')
+                self.click_widget(name, 'next_game_cmd')
+        end = self.page.wait_for_window('game_end')
+        self.assertGreater(distinct_colours(self.page.grab(end)), 50)
+        # The victory screen's click ends the game: the page says so and offers another.
+        self.page.click(end)
+        self.page.wait_for(lambda: '遊戲結束了' in self.driver.find_element('id', 'message').text,
+                           'the page to tell the game has ended')
+
+
+class SharpPicturesTest(PageTest):
+    pixel_ratio = 2
+
+    @keeps_failure
+    def test_pictures_are_drawn_at_the_screens_pixel_ratio(self):
+        self.page.click(self.title() and self.page.widget('Start', 'Command1'))
+        self.page.wait_for_window('game_1')
+        self.start_level(1)
+        width, height, rows = self.page.grab(self.page.widget('game_1', 'Picture1'))
+        self.assertEqual(width, 2 * self.page.widget('game_1', 'Picture1')['width'])
+        # A picture drawn at ratio 1 and scaled up is made of uniform 2x2 blocks.
+        blocks = uniform = 0
+        for y in range(0, height - 1, 2):
+            for x in range(0, width - 1, 2):
+                blocks += 1
+                uniform += rows[y][x] == rows[y][x + 1] == rows[y + 1][x] == rows[y + 1][x + 1]
+        self.assertLess(uniform / blocks, 0.9)
+
+
+if __name__ == '__main__':
+    PAGE_FOLDER, PASSWORD = sys.argv[1], sys.argv[2]
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)

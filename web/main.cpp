@@ -1,0 +1,41 @@
+// The game as a page: the same windows and moves as the desktop program, in the browser's
+// screen. The page's own script (page.js) loads this module; when the player ends the game the
+// script hears of it and offers to play again, as a page cannot close its tab.
+
+#include "app/application_setup.h"
+#include "app/game.h"
+#include "ui/dialogs.h"
+#include "ui/sequential_dialogs.h"
+
+#include <QApplication>
+
+#include <emscripten.h>
+
+namespace {
+
+// The page's part, in page.js.
+EM_JS(void, tell_page_game_ended, (), {
+    if (Module.gameEnded)
+        Module.gameEnded();
+});
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Static: the browser's main() returns while the page goes on, with the application object
+    // and the game still in use by the browser's event loop.
+    static QApplication app(argc, argv);
+    set_up_application(app);
+
+    static ModalDialogs modal_dialogs;
+    static SequentialDialogs dialogs(modal_dialogs);
+    static Game game(dialogs);
+    QObject::connect(&game, &Game::program_ended, [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->hide();
+        tell_page_game_ended();
+    });
+    game.open();
+    return app.exec();
+}
