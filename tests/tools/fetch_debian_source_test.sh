@@ -3,9 +3,9 @@
 # it must work on a machine whose apt lists one archive twice, once in each format and only
 # one of them with Signed-By, which apt itself accepts with a warning (copying such lines as
 # deb-src twins makes apt refuse them). Fetches a small source package from the machine's own
-# Debian archive, listed that way in a private apt configuration: GNU hello, small, in every
-# release and seldom updated, so that mirrors hold its source (one here lacked the source of
-# base-files' latest point release).
+# Debian archive, listed that way in a private apt configuration: hostname's, small and in every
+# release. (The mirror here holds only part of the archive's source files; base-files' and GNU
+# hello's are among those missing for Debian 13, hostname's are there for both releases.)
 #   fetch_debian_source_test.sh SCRIPT
 set -euo pipefail
 script=$1
@@ -36,6 +36,6 @@ export APT_CONFIG=$work/apt.conf
 
 echo "-- apt lists $uri $suite $component twice:"
 apt-config dump Dir::Etc::SourceList Dir::Etc::SourceParts
-folder=$("$script" hello "$work/fetched" | tail -n 1)
+folder=$("$script" hostname "$work/fetched" | tail -n 1)
 [ -f "$folder/debian/control" ] || fail "no unpacked source at '$folder'"
 echo "fetched and unpacked $(basename "$folder")"
