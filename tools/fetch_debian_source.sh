@@ -9,8 +9,8 @@
 # a machine whose two copies of one archive differ in an option such as Signed-By.
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 PACKAGE[=VERSION] FOLDER" >&2; exit 2; }
-spec=$1 folder=$2
-package=${spec%%=*}
+request=$1 folder=$2
+package=${request%%=*}
 
 state=$folder/apt-state
 mkdir -p "$state/lists/partial" "$state/cache/archives/partial"
@@ -45,7 +45,7 @@ CONF
 # A configuration file named with -c is read after the system's, so these settings win.
 apt-get -c "$conf" update -qq >&2
 mkdir -p "$folder/source"
-(cd "$folder/source" && apt-get -c "$conf" source -qq "$spec" >&2)
+(cd "$folder/source" && apt-get -c "$conf" source -qq "$request" >&2)
 unpacked=$(find "$folder/source" -mindepth 1 -maxdepth 1 -type d -name "$package-*" | head -n 1)
-[ -n "$unpacked" ] || { echo "$0: $spec was fetched but not unpacked" >&2; exit 1; }
+[ -n "$unpacked" ] || { echo "$0: $request was fetched but not unpacked" >&2; exit 1; }
 echo "$unpacked"

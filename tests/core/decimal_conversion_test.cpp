@@ -1,8 +1,8 @@
 #include "core/decimal_conversion.h"
+#include "tests/core/comma_locale.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -90,20 +90,17 @@ TEST(DecimalConversion, WritesAsTheStandardFunctionWould)
 // snprintf and strtod follow the process locale; the portable functions must not.
 TEST(DecimalConversion, PortableFunctionsIgnoreTheProcessLocale)
 {
-    const std::string saved = std::setlocale(LC_ALL, nullptr);
-    bool switched = false;
-    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "fr_FR"}) {
-        if (std::setlocale(LC_ALL, name) != nullptr) {
-            switched = true;
-            break;
-        }
+    std::optional<double> read;
+    std::string written;
+    double rounded = 0;
+    {
+        const CommaLocale locale;
+        if (!locale.switched)
+            GTEST_SKIP() << "no German or French locale installed";
+        read = decimal::portable::read("12.5");
+        written = decimal::portable::scientific(7.5, 3);
+        rounded = decimal::portable::rounded(9.0999999999999996, 14);
     }
-    const std::optional<double> read = decimal::portable::read("12.5");
-    const std::string written = decimal::portable::scientific(7.5, 3);
-    const double rounded = decimal::portable::rounded(9.0999999999999996, 14);
-    std::setlocale(LC_ALL, saved.c_str());
-    if (!switched)
-        GTEST_SKIP() << "no German or French locale installed";
     EXPECT_EQ(read, 12.5);
     EXPECT_EQ(written, "7.500e+00");
     EXPECT_EQ(rounded, 9.1);

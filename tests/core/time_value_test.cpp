@@ -1,10 +1,10 @@
 #include "core/time_value.h"
 #include "tests/core/case_name.h"
+#include "tests/core/comma_locale.h"
 #include "tests/core/whole_number_entries.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -50,20 +50,17 @@ INSTANTIATE_TEST_SUITE_P(
 // Catches a reader or writer that follows the process locale (a comma as decimal separator).
 TEST(TimeValue, IgnoresTheProcessLocale)
 {
-    const std::string saved = std::setlocale(LC_ALL, nullptr);
-    bool switched = false;
-    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "fr_FR"}) {
-        if (std::setlocale(LC_ALL, name) != nullptr) {
-            switched = true;
-            break;
-        }
+    double read = 0;
+    double read_comma = 0;
+    std::string written;
+    {
+        const CommaLocale locale;
+        if (!locale.switched)
+            GTEST_SKIP() << "no German or French locale installed";
+        read = read_time_value("12.5");
+        read_comma = read_time_value("12,5");
+        written = time_value_text(7.5);
     }
-    const double read = read_time_value("12.5");
-    const double read_comma = read_time_value("12,5");
-    const std::string written = time_value_text(7.5);
-    std::setlocale(LC_ALL, saved.c_str());
-    if (!switched)
-        GTEST_SKIP() << "no German or French locale installed";
     EXPECT_EQ(read, 12.5);
     EXPECT_EQ(read_comma, 12);
     EXPECT_EQ(written, "7.5");
