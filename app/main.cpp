@@ -1,8 +1,8 @@
 #include "app/application_setup.h"
-#include "app/command_line.h"
+#include "startup/command_line.h"
 #include "app/game.h"
-#include "app/platform_start_guard.h"
-#include "app/toolkit_arguments.h"
+#include "startup/platform_start_guard.h"
+#include "startup/toolkit_arguments.h"
 #include "ui/dialogs.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/platform_request.h"
-#include "app/platform_start_failure.h"
+#include "startup/platform_request.h"
+#include "startup/platform_start_failure.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "app/program_output.h"
+#include "startup/program_output.h"
 
 #include "app/app_identity.h"
 

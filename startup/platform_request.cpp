@@ -1,4 +1,4 @@
-#include "app/platform_request.h"
+#include "startup/platform_request.h"
 
 #include <algorithm>
 #include <iterator>

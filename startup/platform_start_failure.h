@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/platform_request.h"
+#include "startup/platform_request.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "app/printable_text.h"
+#include "startup/printable_text.h"
 
 #include <QChar>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/toolkit_arguments.h"
+#include "startup/toolkit_arguments.h"
 
 #include <variant>
 

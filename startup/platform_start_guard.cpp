@@ -1,7 +1,7 @@
-#include "app/platform_start_guard.h"
+#include "startup/platform_start_guard.h"
 
 #include "app/app_identity.h"
-#include "app/program_output.h"
+#include "startup/program_output.h"
 
 #include <QGuiApplication>
 #include <QMessageLogContext>

@@ -1,4 +1,4 @@
-#include "app/toolkit_arguments.h"
+#include "startup/toolkit_arguments.h"
 
 #include <utility>
 

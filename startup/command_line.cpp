@@ -1,8 +1,8 @@
-#include "app/command_line.h"
+#include "startup/command_line.h"
 
 #include "app/app_identity.h"
-#include "app/printable_text.h"
-#include "app/program_output.h"
+#include "startup/printable_text.h"
+#include "startup/program_output.h"
 
 #include <QCommandLineParser>
 #include <QStringList>

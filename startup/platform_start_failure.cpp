@@ -1,6 +1,6 @@
-#include "app/platform_start_failure.h"
+#include "startup/platform_start_failure.h"
 
-#include "app/printable_text.h"
+#include "startup/printable_text.h"
 
 #include <QStringList>
 
