@@ -2,39 +2,17 @@
 
 #include "app/app_identity.h"
 #include "startup/printable_text.h"
-#include "startup/program_output.h"
+#include "startup/toolkit_options.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
 
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace {
-
-// The options that QGuiApplication, QApplication and the X11 platform read for themselves,
-// with whether each takes a value. They are accepted here, hidden from --help, and left in
-// argv for the application object.
-struct ToolkitOption {
-    const char* name;
-    bool takes_value;
-};
-// A table aligned by hand.
-// clang-format off
-constexpr ToolkitOption toolkit_options[] = {
-    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true},
-    {"plugin", true},     {"qwindowgeometry", true},    {"qwindowicon", true},
-    {"qwindowtitle", true}, {"session", true},          {"reverse", false},
-    {"display", true},    {"name", true},               {"geometry", true},
-    {"title", true},      {"icon", true},               {"visual", true},
-    {"style", true},      {"stylesheet", true},         {"widgetcount", false},
-    {"nograb", false},    {"dograb", false},            {"sync", false},
-    {"testability", false}, {"qmljsdebugger", true},
-};
-// clang-format on
 
 QString help_text()
 {
@@ -52,38 +30,11 @@ QString help_text()
         .arg(QLatin1String(app_identity::name));
 }
 
-// Whether the toolkit has somewhere to open windows: an X or Wayland display named in the
-// environment or on the command line, or a platform chosen. Without one the toolkit would
-// only fail to reach its default display; this says what is missing before it is started.
-// Windows' own platform always has the desktop to open windows on.
-bool display_available([[maybe_unused]] const QCommandLineParser& parser)
-{
-#ifdef Q_OS_WIN
-    return true;
-#else
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0')
-            return true;
-    }
-    return parser.isSet(QStringLiteral("platform")) || parser.isSet(QStringLiteral("display"));
-#endif
-}
-
-const ToolkitOption* find_toolkit_option(std::string_view name)
-{
-    for (const ToolkitOption& option : toolkit_options) {
-        if (name == option.name)
-            return &option;
-    }
-    return nullptr;
-}
-
 // The toolkit reads "-name value" (and "--name value") but, for most of its options, not
 // "-name=value": given -platform=offscreen it would quietly try its default platform instead.
 // So each option this reader accepted is handed on as "-name value", its value's bytes as they
 // came. Called only on arguments that parsed, which are all options of the toolkit.
-ToolkitArguments toolkit_arguments(int argc, char** argv)
+std::vector<std::string> handed_on(int argc, char** argv)
 {
     std::vector<std::string> arguments{argc > 0 ? argv[0] : ""};
     for (int i = 1; i < argc; ++i) {
@@ -108,21 +59,19 @@ ToolkitArguments toolkit_arguments(int argc, char** argv)
         else if (i + 1 < argc)
             arguments.emplace_back(argv[++i]);
     }
-    return ToolkitArguments(std::move(arguments));
+    return arguments;
 }
 
-int usage_error(const QString& message)
+Exit usage_error(const QString& message)
 {
-    const QString name = QLatin1String(app_identity::name);
-    write_program_output(
-        OutputStream::standard_error,
-        QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(name, printable_text(message)));
-    return 2;
+    return Exit::error(
+        2, printable_text(message),
+        QStringLiteral("Try '%1 --help' for more information.").arg(QLatin1String(app_identity::name)));
 }
 
 }  // namespace
 
-std::variant<int, ToolkitArguments> answer_command_line(int argc, char** argv)
+std::variant<Exit, ToolkitStart> read_command_line(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -138,7 +87,8 @@ std::variant<int, ToolkitArguments> answer_command_line(int argc, char** argv)
     parser.addOption(help);
     parser.addOption(version);
     for (const ToolkitOption& toolkit : toolkit_options) {
-        QCommandLineOption option(QLatin1String(toolkit.name));
+        QCommandLineOption option(
+            QString::fromLatin1(toolkit.name.data(), static_cast<qsizetype>(toolkit.name.size())));
         if (toolkit.takes_value)
             option.setValueName(QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -147,26 +97,16 @@ std::variant<int, ToolkitArguments> answer_command_line(int argc, char** argv)
 
     if (!parser.parse(arguments))
         return usage_error(parser.errorText());
-    if (parser.isSet(help)) {
-        write_program_output(OutputStream::standard_output, help_text());
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        write_program_output(OutputStream::standard_output,
-                             QStringLiteral("%1 %2\n").arg(QLatin1String(app_identity::name),
-                                                           QLatin1String(app_identity::version)));
-        return 0;
-    }
+    if (parser.isSet(help))
+        return Exit{0, help_text()};
+    if (parser.isSet(version))
+        return Exit{0,
+                    QStringLiteral("%1 %2\n").arg(QLatin1String(app_identity::name),
+                                                  QLatin1String(app_identity::version))};
     if (!parser.positionalArguments().isEmpty())
         return usage_error(QStringLiteral("unexpected argument '%1'; the game takes none.")
                                .arg(parser.positionalArguments().constFirst()));
-    if (!display_available(parser)) {
-        write_program_output(
-            OutputStream::standard_error,
-            QStringLiteral("%1: the game needs a graphical display, but none is set "
-                           "(DISPLAY or WAYLAND_DISPLAY): start it from a desktop session.\n")
-                .arg(QLatin1String(app_identity::name)));
-        return 1;
-    }
-    return toolkit_arguments(argc, argv);
+    std::vector<std::string> toolkit = handed_on(argc, argv);
+    PlatformRequest platform = PlatformRequest::read(toolkit);
+    return ToolkitStart{ToolkitArguments(std::move(toolkit)), std::move(platform)};
 }

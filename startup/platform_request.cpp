@@ -1,7 +1,7 @@
 #include "startup/platform_request.h"
 
-#include <algorithm>
-#include <iterator>
+#include "startup/toolkit_options.h"
+
 #include <string_view>
 
 namespace {
@@ -15,28 +15,26 @@ std::optional<QString> variable(const char* name)
 
 }  // namespace
 
-PlatformRequest PlatformRequest::read(int argc, const char* const* argv)
+PlatformRequest PlatformRequest::read(std::span<const std::string> arguments)
 {
     PlatformRequest request;
-    // The options whose value the application object takes, so that a value that looks like
-    // -platform is not read as one, as the toolkit does not.
-    constexpr std::string_view taking_a_value[] = {"-platformpluginpath", "-platformtheme",
-                                                   "-qwindowgeometry", "-qwindowtitle", "-qwindowicon"};
-    for (int i = 1; i < argc && argv[i] != nullptr; ++i) {
-        std::string_view argument = argv[i];
-        if (argument.starts_with("--"))
-            argument.remove_prefix(1);
-        const bool has_value = i + 1 < argc && argv[i + 1] != nullptr;
-        if (argument == "-platform" && has_value)
-            request.platform_argument = QString::fromLocal8Bit(argv[++i]);
-        else if (argument == "-display" && has_value)
-            request.display_argument = QString::fromLocal8Bit(argv[++i]);
-        else if (has_value
-                 && std::find(std::begin(taking_a_value), std::end(taking_a_value), argument)
-                     != std::end(taking_a_value))
-            ++i;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        std::string_view word = arguments[i];
+        if (word.starts_with("--"))
+            word.remove_prefix(1);
+        if (!word.starts_with('-') || i + 1 == arguments.size())
+            continue;
+        const ToolkitOption* option = find_toolkit_option(word.substr(1));
+        if (option == nullptr || !option->read_at_platform_start)
+            continue;
+        const QString value = QString::fromLocal8Bit(arguments[++i]);
+        if (option->name == "platform")
+            request.platform_argument = value;
+        else if (option->name == "display")
+            request.display_argument = value;
     }
     request.platform_variable = qEnvironmentVariable("QT_QPA_PLATFORM");
+    request.x_display_variable = qEnvironmentVariable("DISPLAY");
     request.wayland_display_variable = variable("WAYLAND_DISPLAY");
     request.runtime_directory = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return request;

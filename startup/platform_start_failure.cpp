@@ -102,9 +102,8 @@ QString given(const QString& where, const QString& value)
 }
 
 // A platform that was asked for but is not there, or a choice that names none.
-std::optional<PlatformStartFailure> unknown_platform(const PlatformRequest& request,
-                                                     const std::vector<LoggedMessage>& logged,
-                                                     const QStringList& available)
+std::optional<Exit> unknown_platform(const PlatformRequest& request, const std::vector<LoggedMessage>& logged,
+                                     const QStringList& available)
 {
     const PlatformChoice choice = platform_choice(request);
     if (choice.source == PlatformChoice::Source::toolkit_default) {
@@ -116,9 +115,9 @@ std::optional<PlatformStartFailure> unknown_platform(const PlatformRequest& requ
         }
         if (missing.isEmpty())
             return std::nullopt;
-        return PlatformStartFailure{"the platform "_L1 + quoted_list(missing) + " is not installed; "_L1
-                                        + available_text(available),
-                                    1};
+        return Exit::error(1,
+                           "the platform "_L1 + quoted_list(missing) + " is not installed; "_L1
+                               + available_text(available));
     }
 
     const bool on_command_line = choice.source == PlatformChoice::Source::command_line;
@@ -126,8 +125,8 @@ std::optional<PlatformStartFailure> unknown_platform(const PlatformRequest& requ
     const int status = on_command_line ? 2 : 1;
     const QStringList names = names_in(choice.text);
     if (names.isEmpty())
-        return PlatformStartFailure{
-            given(where, choice.text) + " names no platform; "_L1 + available_text(available), status};
+        return Exit::error(status,
+                           given(where, choice.text) + " names no platform; "_L1 + available_text(available));
     QStringList unknown;
     for (const QString& name : names) {
         if (!available.contains(name.toLower()))
@@ -137,10 +136,9 @@ std::optional<PlatformStartFailure> unknown_platform(const PlatformRequest& requ
         return std::nullopt;
     // The choice itself only when it says more than the names.
     const QString source = unknown == QStringList{choice.text} ? where : given(where, choice.text);
-    return PlatformStartFailure{(unknown.size() == 1 ? "unknown platform "_L1 : "unknown platforms "_L1)
-                                    + quoted_list(unknown) + " ("_L1 + source + "); "_L1
-                                    + available_text(available),
-                                status};
+    return Exit::error(status,
+                       (unknown.size() == 1 ? "unknown platform "_L1 : "unknown platforms "_L1)
+                           + quoted_list(unknown) + " ("_L1 + source + "); "_L1 + available_text(available));
 }
 
 // A display the toolkit tried and could not reach, with where its name came from.
@@ -178,8 +176,8 @@ UnreachedDisplay unreached_wayland_display(const PlatformRequest& request)
     return {description + " ("_L1 + sources.join("; "_L1) + u')', named};
 }
 
-std::optional<PlatformStartFailure> unreached_display(const PlatformRequest& request,
-                                                      const std::vector<LoggedMessage>& logged)
+std::optional<Exit> unreached_display(const PlatformRequest& request,
+                                      const std::vector<LoggedMessage>& logged)
 {
     std::vector<UnreachedDisplay> displays;
     bool x_seen = false;
@@ -204,8 +202,8 @@ std::optional<PlatformStartFailure> unreached_display(const PlatformRequest& req
     }
     if (descriptions.isEmpty())
         return std::nullopt;
-    return PlatformStartFailure{
-        "cannot reach "_L1 + descriptions.join(", nor "_L1) + ": "_L1 + what_to_do_about_a_display, 1};
+    return Exit::error(
+        1, "cannot reach "_L1 + descriptions.join(", nor "_L1) + ": "_L1 + what_to_do_about_a_display);
 }
 
 // Whether a message may say why a platform failed. The platforms log their warnings under
@@ -220,8 +218,8 @@ bool is_reason(const LoggedMessage& message)
 }
 
 // Anything else: the platforms that failed and the toolkit's last word on why.
-PlatformStartFailure other_failure(const PlatformRequest& request, const std::vector<LoggedMessage>& logged,
-                                   const QString& fatal_text)
+Exit other_failure(const PlatformRequest& request, const std::vector<LoggedMessage>& logged,
+                   const QString& fatal_text)
 {
     QStringList failed;
     for (const LoggedMessage& message : logged) {
@@ -245,26 +243,24 @@ PlatformStartFailure other_failure(const PlatformRequest& request, const std::ve
     const QString what = failed.isEmpty() ? "the window system"_L1
         : failed.size() == 1              ? "the platform "_L1 + quoted_list(failed)
                                           : "the platforms "_L1 + quoted_list(failed);
-    return {"cannot start "_L1 + what + ": "_L1 + reason, 1};
+    return Exit::error(1, "cannot start "_L1 + what + ": "_L1 + reason);
 }
 
 }  // namespace
 
-PlatformStartFailure describe_platform_start_failure(const PlatformRequest& request,
-                                                     const std::vector<LoggedMessage>& logged,
-                                                     const QString& fatal_text)
+Exit describe_platform_start_failure(const PlatformRequest& request, const std::vector<LoggedMessage>& logged,
+                                     const QString& fatal_text)
 {
     if (fatal_text.contains(no_platform_started)) {
-        if (std::optional<PlatformStartFailure> failure =
-                unknown_platform(request, logged, platforms_available(fatal_text)))
+        if (std::optional<Exit> failure = unknown_platform(request, logged, platforms_available(fatal_text)))
             return *failure;
-        if (std::optional<PlatformStartFailure> failure = unreached_display(request, logged))
+        if (std::optional<Exit> failure = unreached_display(request, logged))
             return *failure;
     }
     return other_failure(request, logged, fatal_text);
 }
 
-PlatformStartFailure describe_platform_without_screen(const QString& platform_name)
+Exit describe_platform_without_screen(const QString& platform_name)
 {
-    return {"cannot start the platform "_L1 + quoted(platform_name) + ": it has no screen."_L1, 1};
+    return Exit::error(1, "cannot start the platform "_L1 + quoted(platform_name) + ": it has no screen."_L1);
 }

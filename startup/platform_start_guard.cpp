@@ -1,7 +1,6 @@
 #include "startup/platform_start_guard.h"
 
-#include "app/app_identity.h"
-#include "startup/program_output.h"
+#include "startup/platform_start_failure.h"
 
 #include <QGuiApplication>
 #include <QMessageLogContext>
@@ -9,6 +8,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -27,8 +27,8 @@ const char* pointer_to(const QByteArray& text)
 
 }  // namespace
 
-PlatformStartGuard::PlatformStartGuard(int argc, const char* const* argv)
-    : request_(PlatformRequest::read(argc, argv))
+PlatformStartGuard::PlatformStartGuard(PlatformRequest platform)
+    : platform_(std::move(platform))
 {
     std::lock_guard lock(mutex_);
     watching_guard = this;
@@ -57,17 +57,15 @@ void PlatformStartGuard::hold(QtMsgType type, const QMessageLogContext& context,
         std::vector<LoggedMessage> logged;
         for (const HeldMessage& message : guard->held_)
             logged.push_back({message.type, QString::fromUtf8(message.category), message.text});
-        guard->fail(describe_platform_start_failure(guard->request_, logged, text));
+        fail(describe_platform_start_failure(guard->platform_, logged, text));
     }
     guard->held_.push_back({type, copy_of(context.file), context.line, copy_of(context.function),
                             copy_of(context.category), text});
 }
 
-void PlatformStartGuard::fail(const PlatformStartFailure& failure)
+void PlatformStartGuard::fail(const Exit& exit)
 {
-    const QString line = QLatin1StringView(app_identity::name) + QStringLiteral(": ") + failure.line + u'\n';
-    write_program_output(OutputStream::standard_error, line);
-    std::_Exit(failure.exit_status);
+    std::_Exit(exit.report());
 }
 
 void PlatformStartGuard::confirm_started()

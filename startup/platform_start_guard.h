@@ -1,7 +1,7 @@
 #pragma once
 
+#include "startup/exit.h"
 #include "startup/platform_request.h"
-#include "startup/platform_start_failure.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,9 +19,8 @@
 // before, which takes over again. One at a time.
 class PlatformStartGuard {
 public:
-    // The arguments the application object will be given, read now, before it takes its own
-    // options out of them.
-    PlatformStartGuard(int argc, const char* const* argv);
+    // What the application object will be asked to start (see read_command_line()).
+    explicit PlatformStartGuard(PlatformRequest platform);
     ~PlatformStartGuard();
     PlatformStartGuard(const PlatformStartGuard&) = delete;
     PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
@@ -41,10 +40,10 @@ private:
     };
 
     static void hold(QtMsgType type, const QMessageLogContext& context, const QString& text);
-    [[noreturn]] void fail(const PlatformStartFailure& failure);
+    [[noreturn]] static void fail(const Exit& exit);
     void hand_back();
 
-    PlatformRequest request_;
+    PlatformRequest platform_;
     std::mutex mutex_;
     std::vector<HeldMessage> held_;
     QtMessageHandler previous_handler_ = nullptr;
