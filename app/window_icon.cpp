@@ -5,13 +5,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QIconEngine>
-#include <QPainter>
-#include <QPixmap>
-
-#include <algorithm>
-#include <map>
-#include <vector>
 
 namespace {
 
@@ -25,64 +18,6 @@ QString resource_path(int size)
         .arg(size)
         .arg(QLatin1String(app_identity::id));
 }
-
-std::vector<int> compiled_in_sizes()
-{
-    std::vector<int> sizes;
-    for (const QString& folder : QDir(resource_folder).entryList(QDir::Dirs))
-        sizes.push_back(folder.section(QLatin1Char('x'), 0, 0).toInt());
-    std::sort(sizes.begin(), sizes.end());
-    return sizes;
-}
-
-class WindowIconEngine : public QIconEngine {
-public:
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
-    }
-
-    // The smallest size that covers the request (else the largest), scaled if it differs.
-    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
-    {
-        const int wanted = std::max(size.width(), size.height());
-        int chosen = sizes().back();
-        for (const int s : sizes()) {
-            if (s >= wanted) {
-                chosen = s;
-                break;
-            }
-        }
-        QPixmap& decoded = decoded_[chosen];
-        if (decoded.isNull())
-            decoded.load(resource_path(chosen));
-        if (decoded.size() == size)
-            return decoded;
-        return decoded.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
-
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        QList<QSize> all;
-        for (const int s : sizes())
-            all.append(QSize(s, s));
-        return all;
-    }
-
-    QIconEngine* clone() const override { return new WindowIconEngine(*this); }
-    QString key() const override { return QStringLiteral("WindowIconEngine"); }
-
-private:
-    const std::vector<int>& sizes()
-    {
-        if (sizes_.empty())
-            sizes_ = compiled_in_sizes();
-        return sizes_;
-    }
-
-    std::vector<int> sizes_;
-    std::map<int, QPixmap> decoded_;
-};
 
 // Watches every event of the application until the first paint, then sets the icon as soon as
 // that paint's event is done (after the frame went to the window system) and goes away.
@@ -114,7 +49,12 @@ private:
 
 QIcon window_icon()
 {
-    return QIcon(new WindowIconEngine);
+    QIcon icon;
+    for (const QString& folder : QDir(resource_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const int size = folder.section(u'x', 0, 0).toInt();
+        icon.addFile(resource_path(size), QSize(size, size));
+    }
+    return icon;
 }
 
 void set_window_icon_after_first_paint(QApplication& app)

@@ -4,9 +4,7 @@
 
 class QApplication;
 
-// The game's icon for every window: the small PNG sizes of desktop/icons, compiled in. A size
-// is decoded only when the window system first asks for it, so a start-up on a platform that
-// shows no window icons decodes none, and no icon plugin is loaded.
+// The game's icon for every window: the small PNG sizes of desktop/icons, compiled in.
 QIcon window_icon();
 
 // Gives every window the icon once the first window has finished its first paint: the icon is
