@@ -20,12 +20,10 @@
 
 std::vector<GameWindow*> Game::Windows::all() const
 {
-    std::vector<GameWindow*> windows;
-    for (GameWindow* w :
-         std::initializer_list<GameWindow*>{start, levels[0], levels[1], levels[2], game_over, game_end}) {
-        if (w != nullptr)
-            windows.push_back(w);
-    }
+    std::vector<GameWindow*> windows{start};
+    windows.insert(windows.end(), levels.begin(), levels.end());
+    windows.insert(windows.end(), {game_over, game_end});
+    std::erase(windows, nullptr);
     return windows;
 }
 
@@ -103,10 +101,10 @@ PictureWindow& Game::game_end()
 
 Game::Windows Game::created_windows() const
 {
-    return {start_.get(),
-            {levels_[0].get(), levels_[1].get(), levels_[2].get()},
-            game_over_.get(),
-            game_end_.get()};
+    Windows windows{start_.get(), {}, game_over_.get(), game_end_.get()};
+    for (std::size_t i = 0; i < levels_.size(); ++i)
+        windows.levels[i] = levels_[i].get();
+    return windows;
 }
 
 void Game::move(GameWindow& to, GameWindow& from)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/levels.h"
 #include "ui/input_memory.h"
 
 #include <QObject>
@@ -23,7 +24,7 @@ public:
     // The windows created so far; a window not yet created is null.
     struct Windows {
         StartWindow* start = nullptr;
-        std::array<LevelWindow*, 3> levels{};  // game_1, game_2, game_3
+        std::array<LevelWindow*, level_count> levels{};  // game_1, game_2, game_3
         PictureWindow* game_over = nullptr;
         PictureWindow* game_end = nullptr;
 
@@ -36,7 +37,7 @@ public:
     void open();  // the program opens on the title screen
 
     StartWindow& start();
-    LevelWindow& level(int number);  // 1 to 3
+    LevelWindow& level(int number);  // 1 to level_count
     PictureWindow& game_over();
     PictureWindow& game_end();
 
@@ -61,7 +62,7 @@ private:
     // from the next one shown; declared before the windows, which use it until they go.
     InputMemory input_memory_;
     std::unique_ptr<StartWindow> start_;
-    std::array<std::unique_ptr<LevelWindow>, 3> levels_;
+    std::array<std::unique_ptr<LevelWindow>, level_count> levels_;
     std::unique_ptr<PictureWindow> game_over_;
     std::unique_ptr<PictureWindow> game_end_;
     bool ended_ = false;

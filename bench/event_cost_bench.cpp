@@ -108,12 +108,12 @@ int main(int argc, char** argv)
     }
     report("miss", misses);
 
-    // Blink ticks: with 30 seconds or fewer left every tick changes the display's colour.
+    // Blink ticks: with Level::blink_seconds or fewer left every tick changes the display's colour.
     std::vector<double> blinks;
     while (static_cast<int>(blinks.size()) < iterations) {
-        if (level.level().state().time_left < 15 || level.level().state().time_left > 30) {
+        if (level.level().state().time_left < 15 || level.level().state().time_left > Level::blink_seconds) {
             restart(level);
-            while (level.level().state().time_left > 30)
+            while (level.level().state().time_left > Level::blink_seconds)
                 driver::click(level, background);
             settle();
         }

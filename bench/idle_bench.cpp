@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     report("title_only", idle_for(seconds));
 
     int blink_ticks = 0;
-    for (int n = 1; n <= 3; ++n) {
+    for (int n = 1; n <= level_count; ++n) {
         LevelWindow& level = game.level(n);
         QObject::connect(&level.timer2(), &QTimer::timeout, [&] { ++blink_ticks; });
         level.show();

@@ -85,12 +85,12 @@ Level::Outcome Level::game_value_check()
 
 void Level::blink_tick()
 {
-    if (state_.time_left <= 30 && state_.blink_red == 0) {
+    if (state_.time_left <= blink_seconds && state_.blink_red == 0) {
         state_.time_colour = TimeColour::red;
         state_.blink_red = 1;
-        // Fewer than 20 seconds: the fast blink, also below 10 seconds. A faster one there
-        // would flash some ten times a second, a known hazard for photosensitive players.
-        if (state_.time_left < 20)
+        // The fast blink, also below 10 seconds: a faster one there would flash some ten
+        // times a second, a known hazard for photosensitive players.
+        if (state_.time_left < fast_blink_seconds)
             state_.blink_interval_ms = fast_blink_interval_ms;
     } else {
         state_.time_colour = TimeColour::black;

@@ -27,6 +27,10 @@ public:
     static constexpr int countdown_interval_ms = 1000;
     static constexpr int blink_interval_ms = 500;
     static constexpr int fast_blink_interval_ms = 150;
+    // The seconds display blinks with this many seconds left or fewer, and fast with fewer
+    // than fast_blink_seconds.
+    static constexpr double blink_seconds = 30;
+    static constexpr double fast_blink_seconds = 20;
     static constexpr double penalty_seconds = 5;
 
     // A level in its starting state, as its window's creation leaves it.

@@ -203,7 +203,7 @@ private:
             return QStringLiteral("%1 windows visible").arg(visible);
         if (ended_signals_ != 0)
             return QStringLiteral("program_ended emitted but the program runs on");
-        for (int n = 1; n <= 3; ++n) {
+        for (int n = 1; n <= level_count; ++n) {
             LevelWindow* window = created_level(n);
             if (window == nullptr)
                 continue;
@@ -275,7 +275,7 @@ private:
             if (!broken.isEmpty())
                 fail(broken);
         }
-        for (int n = 1; n <= 3; ++n) {
+        for (int n = 1; n <= level_count; ++n) {
             if (created_level(n) != nullptr)
                 tally.highest_level = std::max(tally.highest_level, n);
         }
@@ -286,7 +286,7 @@ private:
     void tick_a_timer()
     {
         std::vector<std::pair<QTimer*, QString>> running;
-        for (int n = 1; n <= 3; ++n) {
+        for (int n = 1; n <= level_count; ++n) {
             LevelWindow* window = created_level(n);
             if (window == nullptr)
                 continue;
