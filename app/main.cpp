@@ -18,11 +18,11 @@ int main(int argc, char** argv)
     if (const Exit* exit = std::get_if<Exit>(&start))
         return exit->report();
     ToolkitStart& toolkit = std::get<ToolkitStart>(start);
-    if (const std::optional<Exit> exit = missing_display(toolkit.platform))
+    if (const std::optional<Exit> exit = missing_display(toolkit.request))
         return exit->report();
 
     // A window system that cannot be started ends the program with one line, not an abort.
-    PlatformStartGuard platform_start(toolkit.platform);
+    PlatformStartGuard platform_start(toolkit.request);
     QApplication app(toolkit.arguments.argc(), toolkit.arguments.argv());
     platform_start.confirm_started();
     set_up_application(app);

@@ -107,6 +107,6 @@ std::variant<Exit, ToolkitStart> read_command_line(int argc, char** argv)
         return usage_error(QStringLiteral("unexpected argument '%1'; the game takes none.")
                                .arg(parser.positionalArguments().constFirst()));
     std::vector<std::string> toolkit = handed_on(argc, argv);
-    PlatformRequest platform = PlatformRequest::read(toolkit);
-    return ToolkitStart{ToolkitArguments(std::move(toolkit)), std::move(platform)};
+    PlatformRequest request = PlatformRequest::read(toolkit);
+    return ToolkitStart{ToolkitArguments(std::move(toolkit)), std::move(request)};
 }

@@ -9,7 +9,7 @@
 // What the application object is to be given, and the platform and display that asks for.
 struct ToolkitStart {
     ToolkitArguments arguments;
-    PlatformRequest platform;
+    PlatformRequest request;
 };
 
 // The command line, read once, before the window system is reached so that the program's own

@@ -9,4 +9,4 @@
 // environment or on the command line, or a platform chosen. Without one the toolkit would only
 // fail to reach its default display, so this says what is missing before it is started: the
 // end of the program, status 1. Windows' own platform always has the desktop to open windows on.
-std::optional<Exit> missing_display(const PlatformRequest& platform);
+std::optional<Exit> missing_display(const PlatformRequest& request);

@@ -27,8 +27,8 @@ const char* pointer_to(const QByteArray& text)
 
 }  // namespace
 
-PlatformStartGuard::PlatformStartGuard(PlatformRequest platform)
-    : platform_(std::move(platform))
+PlatformStartGuard::PlatformStartGuard(PlatformRequest request)
+    : request_(std::move(request))
 {
     std::lock_guard lock(mutex_);
     watching_guard = this;
@@ -57,7 +57,7 @@ void PlatformStartGuard::hold(QtMsgType type, const QMessageLogContext& context,
         std::vector<LoggedMessage> logged;
         for (const HeldMessage& message : guard->held_)
             logged.push_back({message.type, QString::fromUtf8(message.category), message.text});
-        fail(describe_platform_start_failure(guard->platform_, logged, text));
+        fail(describe_platform_start_failure(guard->request_, logged, text));
     }
     guard->held_.push_back({type, copy_of(context.file), context.line, copy_of(context.function),
                             copy_of(context.category), text});

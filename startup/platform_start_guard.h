@@ -20,7 +20,7 @@
 class PlatformStartGuard {
 public:
     // What the application object will be asked to start (see read_command_line()).
-    explicit PlatformStartGuard(PlatformRequest platform);
+    explicit PlatformStartGuard(PlatformRequest request);
     ~PlatformStartGuard();
     PlatformStartGuard(const PlatformStartGuard&) = delete;
     PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
@@ -43,7 +43,7 @@ private:
     [[noreturn]] static void fail(const Exit& exit);
     void hand_back();
 
-    PlatformRequest platform_;
+    PlatformRequest request_;
     std::mutex mutex_;
     std::vector<HeldMessage> held_;
     QtMessageHandler previous_handler_ = nullptr;

@@ -99,8 +99,8 @@ private Q_SLOTS:
             QFAIL(qPrintable(exit->text));
         ToolkitStart& start = std::get<ToolkitStart>(result);
         QTEST(handed_on(start), "handed_on");
-        QTEST(shown(start.platform.platform_argument), "platform");
-        QTEST(shown(start.platform.display_argument), "display");
+        QTEST(shown(start.request.platform_argument), "platform");
+        QTEST(shown(start.request.display_argument), "display");
     }
 
     // Catches a start let through with nowhere to open a window, or one stopped although a
@@ -139,7 +139,7 @@ private Q_SLOTS:
         std::variant<Exit, ToolkitStart> result = read(arguments);
         const ToolkitStart* start = std::get_if<ToolkitStart>(&result);
         QVERIFY(start != nullptr);
-        const std::optional<Exit> exit = missing_display(start->platform);
+        const std::optional<Exit> exit = missing_display(start->request);
         QCOMPARE(!exit.has_value(), starts);
         if (exit) {
             QCOMPARE(exit->status, 1);
