@@ -1,7 +1,7 @@
 #include "app/application_setup.h"
 
-#include "app/app_identity.h"
 #include "app/window_icon.h"
+#include "core/app_identity.h"
 #include "ui/game_font.h"
 
 #include <QApplication>
@@ -24,6 +24,16 @@ void reuse_large_blocks()
     mallopt(M_MMAP_THRESHOLD, limit);
     mallopt(M_TRIM_THRESHOLD, limit);
 #endif
+}
+
+// The program's names for the toolkit. The display name "找不同" stays in the menu entry and
+// the AppStream data: given to the toolkit it would be appended to every window's caption on
+// X11.
+void apply_app_identity()
+{
+    QCoreApplication::setApplicationName(QString::fromLatin1(app_identity::name));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(app_identity::version));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(app_identity::id));
 }
 
 }  // namespace

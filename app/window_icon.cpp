@@ -1,6 +1,6 @@
 #include "app/window_icon.h"
 
-#include "app/app_identity.h"
+#include "core/app_identity.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "startup/command_line.h"
 
-#include "app/app_identity.h"
+#include "core/app_identity.h"
 #include "startup/printable_text.h"
 #include "startup/toolkit_options.h"
 

@@ -1,6 +1,6 @@
 #include "startup/exit.h"
 
-#include "app/app_identity.h"
+#include "core/app_identity.h"
 #include "startup/program_output.h"
 
 Exit Exit::error(int status, const QString& line, const QString& hint)

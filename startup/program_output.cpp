@@ -1,6 +1,6 @@
 #include "startup/program_output.h"
 
-#include "app/app_identity.h"
+#include "core/app_identity.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "app/app_identity.h"
+#include "core/app_identity.h"
 #include "startup/command_line.h"
 #include "startup/display_check.h"
 
