@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace {
 
@@ -51,8 +53,11 @@ QIcon window_icon()
 {
     QIcon icon;
     for (const QString& folder : QDir(resource_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const int size = folder.section(u'x', 0, 0).toInt();
-        icon.addFile(resource_path(size), QSize(size, size));
+        // Read as PNG by name: left to find the format itself, the reader would load every
+        // image format plugin installed to ask each whether it reads the file.
+        QImageReader reader(resource_path(folder.section(u'x', 0, 0).toInt()), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return icon;
 }
