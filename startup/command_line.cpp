@@ -86,10 +86,10 @@ std::variant<Exit, ToolkitStart> read_command_line(int argc, char** argv)
                                      QStringLiteral("Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
-    for (const ToolkitOption& toolkit : toolkit_options) {
-        QCommandLineOption option(
-            QString::fromLatin1(toolkit.name.data(), static_cast<qsizetype>(toolkit.name.size())));
-        if (toolkit.takes_value)
+    for (const ToolkitOption& toolkit_option : toolkit_options) {
+        QCommandLineOption option(QString::fromLatin1(toolkit_option.name.data(),
+                                                      static_cast<qsizetype>(toolkit_option.name.size())));
+        if (toolkit_option.takes_value)
             option.setValueName(QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -106,7 +106,7 @@ std::variant<Exit, ToolkitStart> read_command_line(int argc, char** argv)
     if (!parser.positionalArguments().isEmpty())
         return usage_error(QStringLiteral("unexpected argument '%1'; the game takes none.")
                                .arg(parser.positionalArguments().constFirst()));
-    std::vector<std::string> toolkit = handed_on(argc, argv);
-    PlatformRequest request = PlatformRequest::read(toolkit);
-    return ToolkitStart{ToolkitArguments(std::move(toolkit)), std::move(request)};
+    std::vector<std::string> words = handed_on(argc, argv);
+    PlatformRequest request = PlatformRequest::read(words);
+    return ToolkitStart{ToolkitArguments(std::move(words)), std::move(request)};
 }
