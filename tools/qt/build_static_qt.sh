@@ -4,10 +4,11 @@
 # outside the clone, and prints that folder's path on its last line:
 #   tools/qt/build_static_qt.sh NAME TOOLCHAIN_FILE OPTIONS_FILE [KEY_TEXT]
 # NAME names the platform in the folder's name (mingw, wasm); OPTIONS_FILE is a CMake initial
-# cache of the platform's own options, read after trimmed-features.cmake; KEY_TEXT is anything
-# else the build depends on (a compiler's version). The folder's name ends in a hash of the Qt
-# version, both option files, the toolchain file and KEY_TEXT, so that any change gives another
-# folder. In order, the script:
+# cache of the platform's own options, read after trimmed-features.cmake, and followed by
+# OPTIONS_FILE's name with the Qt version's major and minor before .cmake (qt-options-6.8.cmake)
+# where one version needs options of its own; KEY_TEXT is anything else the build depends on (a
+# compiler's version). The folder's name ends in a hash of the Qt version, the option files, the
+# toolchain file and KEY_TEXT, so that any change gives another folder. In order, the script:
 #   1. reuses the folder if a finished build is there;
 #   2. unpacks <folder name>.tar.xz from QT_PREBUILT_DIR if that folder has it (such archives
 #      are made by tools/qt/make_prebuilt_archive.sh);
@@ -22,8 +23,10 @@ features=$here/trimmed-features.cmake
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # e.g. 6.4.2+dfsg-10
 upstream=${version%%+*}
-key=$( (echo "$version"; cat "$features" "$platform_options" "$toolchain"; echo "$key_text") \
-       | sha256sum | cut -c1-12)
+options=("$features" "$platform_options")
+version_options=${platform_options%.cmake}-$(echo "$upstream" | cut -d. -f1,2).cmake
+[ -f "$version_options" ] && options+=("$version_options")
+key=$( (echo "$version"; cat "${options[@]}" "$toolchain"; echo "$key_text") | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/spot-the-difference
 folder_name=qt-$upstream-$name-$key
 prefix=$cache/$folder_name
@@ -56,7 +59,7 @@ rm -rf "$work" "$prefix"
 src=$("$here/../fetch_debian_source.sh" "qt6-base=$version" "$work" | tail -n 1)
 
 cmake -S "$src" -B "$work/build" -G Ninja -Wno-dev \
-    -C "$features" -C "$platform_options" \
+    "${options[@]/#/-C}" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/"$(dpkg-architecture -qDEB_HOST_MULTIARCH)"/cmake \
     -DCMAKE_INSTALL_PREFIX="$prefix" >&2
