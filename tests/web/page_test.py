@@ -140,7 +140,8 @@ class PlayTest(PageTest):
         self.page.wait_for(lambda: self.page.widget('game_1', 'set_game_time')['visible'], 'Set Game Time')
         self.click_widget('game_1', 'set_game_time')
         self.answer_prompt('找不同', '3')
-        self.assertEqual(self.page.widget('game_1', 'game_time_sec')['text'], '3')
+        # The prompt is gone before the page's one thread has handed its answer to the level.
+        self.page.wait_for(lambda: self.page.widget('game_1', 'game_time_sec')['text'] == '3', 'the time 3 shown')
 
         markers = [self.page.widget('game_1', f'Shape{k}_{side}') for k in (1, 2, 3) for side in (0, 1)]
         green_before = sum(count(self.page.grab(m), is_green) for m in markers)
