@@ -13,14 +13,6 @@ namespace {
 // The sizes compiled in (app/CMakeLists.txt), as folders "16x16", "24x24", ... of the resource.
 constexpr QLatin1StringView resource_folder(":/icon");
 
-QString resource_path(int size)
-{
-    return QStringLiteral("%1/%2x%2/apps/%3.png")
-        .arg(resource_folder)
-        .arg(size)
-        .arg(QLatin1String(app_identity::id));
-}
-
 // Watches every event of the application until the first paint, then sets the icon as soon as
 // that paint's event is done (after the frame went to the window system) and goes away.
 class IconAfterFirstPaint : public QObject {
@@ -51,11 +43,12 @@ private:
 
 QIcon window_icon()
 {
+    const QString file = QStringLiteral("/apps/%1.png").arg(QLatin1String(app_identity::id));
     QIcon icon;
     for (const QString& folder : QDir(resource_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         // Read as PNG by name: left to find the format itself, the reader would load every
         // image format plugin installed to ask each whether it reads the file.
-        QImageReader reader(resource_path(folder.section(u'x', 0, 0).toInt()), "png");
+        QImageReader reader(resource_folder + u'/' + folder + file, "png");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
