@@ -8,8 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case "${1:-}" in
-    package) preset=windows packages=windows_package_packages ;;
-    test) preset=windows-test packages=windows_test_packages ;;
+    package) preset=windows build=build-windows packages=windows_package_packages ;;
+    test) preset=windows-test build=build-windows-test packages=windows_test_packages ;;
     *) echo "usage: $0 package|test" >&2; exit 2 ;;
 esac
 
@@ -19,7 +19,7 @@ export WINDOWS_QT_DIR
 source windows/packages.sh
 packages="$packages[@]"
 tools/install_missing_packages.sh "${!packages}"
-cmake --workflow --preset "$preset"
+tools/qt/run_workflow.sh "$preset" "$build" "$WINDOWS_QT_DIR"
 if [ "$preset" = windows ]; then
     ls -l build-windows/*-setup.exe build-windows/*-windows.zip
 fi
