@@ -7,8 +7,11 @@
 # cache of the platform's own options, read after trimmed-features.cmake, and followed by
 # OPTIONS_FILE's name with the Qt version's major and minor before .cmake (qt-options-6.8.cmake)
 # where one version needs options of its own; KEY_TEXT is anything else the build depends on (a
-# compiler's version). The folder's name ends in a hash of the Qt version, the option files, the
-# toolchain file and KEY_TEXT, so that any change gives another folder. In order, the script:
+# compiler's version). Patches to that version's source lie beside OPTIONS_FILE in a folder
+# named like it, with the version (qt-patches-6.8/*.patch), each saying why at its top; they
+# are applied to Debian's source with patch -p1. The folder's name ends in a hash of the Qt
+# version, the option files, the patches, the toolchain file and KEY_TEXT, so that any change
+# gives another folder. In order, the script:
 #   1. reuses the folder if a finished build is there;
 #   2. unpacks <folder name>.tar.xz from QT_PREBUILT_DIR if that folder has it (such archives
 #      are made by tools/qt/make_prebuilt_archive.sh);
@@ -24,9 +27,14 @@ features=$here/trimmed-features.cmake
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # e.g. 6.4.2+dfsg-10
 upstream=${version%%+*}
 options=("$features" "$platform_options")
-version_options=${platform_options%.cmake}-$(echo "$upstream" | cut -d. -f1,2).cmake
+major_minor=$(echo "$upstream" | cut -d. -f1,2)
+version_options=${platform_options%.cmake}-$major_minor.cmake
 [ -f "$version_options" ] && options+=("$version_options")
-key=$( (echo "$version"; cat "${options[@]}" "$toolchain"; echo "$key_text") | sha256sum | cut -c1-12)
+patches=()
+for patch in "$(dirname "$platform_options")/qt-patches-$major_minor"/*.patch; do
+    [ -f "$patch" ] && patches+=("$patch")
+done
+key=$( (echo "$version"; cat "${options[@]}" "${patches[@]}" "$toolchain"; echo "$key_text") | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/spot-the-difference
 folder_name=qt-$upstream-$name-$key
 prefix=$cache/$folder_name
@@ -57,6 +65,10 @@ start=$(date +%s)
 work=$cache/qt-build-$name-$key
 rm -rf "$work" "$prefix"
 src=$("$here/../fetch_debian_source.sh" "qt6-base=$version" "$work" | tail -n 1)
+for patch in "${patches[@]}"; do
+    echo "Qt for $name: applying $(basename "$patch")" >&2
+    patch -d "$src" -p1 --forward --quiet < "$patch"
+done
 
 cmake -S "$src" -B "$work/build" -G Ninja -Wno-dev \
     "${options[@]/#/-C}" \
