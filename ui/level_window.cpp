@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 // The client area, at its designed place on the screen.
@@ -210,10 +212,10 @@ void LevelWindow::show_state()
     }
 
     // Starting a running timer again would restart its interval.
-    const bool counting_down = state.phase == Phase::running;
+    const bool counting_down = state.phase == Phase::running && !time_held_;
     if (counting_down != timer1_.isActive()) {
         if (counting_down)
-            timer1_.start();
+            timer1_.start(Level::countdown_interval_ms);
         else
             timer1_.stop();
     }
@@ -243,8 +245,35 @@ void LevelWindow::rest_victor()
     show_state();
 }
 
+void LevelWindow::hold_time(bool held)
+{
+    if (held == time_held_)
+        return;
+    time_held_ = held;
+    const auto hold = [](QTimer& timer, int& left_ms) {
+        left_ms = timer.isActive() ? std::max(0, timer.remainingTime()) : -1;
+        timer.stop();
+    };
+    // The rest of the interval first, then the whole one again from the next tick's handler.
+    const auto go_on = [](QTimer& timer, int& left_ms) {
+        if (left_ms >= 0)
+            timer.start(left_ms);
+        left_ms = -1;
+    };
+    if (held) {
+        hold(timer1_, timer1_left_ms_);
+        hold(timer2_, timer2_left_ms_);
+    } else {
+        go_on(timer1_, timer1_left_ms_);
+        go_on(timer2_, timer2_left_ms_);
+    }
+}
+
 void LevelWindow::on_countdown_tick()
 {
+    // Back to whole seconds after the rest of one that time held.
+    if (timer1_.interval() != Level::countdown_interval_ms)
+        timer1_.setInterval(Level::countdown_interval_ms);
     const Level::Outcome outcome = level_.countdown_tick();
     show_state();
     follow_up(outcome);
@@ -259,7 +288,9 @@ void LevelWindow::on_blink_tick()
 void LevelWindow::on_set_game_time()
 {
     const QString entry =
-        dialogs_.prompt(this, {.text = QString::fromUtf8(window_text::time_prompt), .title = {}});
+        dialogs_.prompt(this, {.text = QString::fromUtf8(window_text::time_prompt),
+                               .title = {},
+                               .takes = Qt::ImhFormattedNumbersOnly});
     level_.set_game_time(entry.toStdString());
     show_state();
 }
@@ -288,7 +319,8 @@ void LevelWindow::mouseDoubleClickEvent(QMouseEvent* event)
     const QString entry = dialogs_.prompt(this,
                                           {.text = QString::fromUtf8(window_text::password_prompt),
                                            .title = QString::fromUtf8(window_text::password_title),
-                                           .secret = true});
+                                           .secret = true,
+                                           .takes = Qt::ImhDigitsOnly});
     level_.unlock(entry.toStdString());
     show_state();
 }

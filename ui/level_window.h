@@ -27,6 +27,12 @@ public:
     const Level& level() const { return level_; }
     void rest_victor();
 
+    // While the game is out of the player's sight (a page in a hidden browser tab) its time
+    // stands still: both timers stop where they are, and go on with what was left of their
+    // intervals when it is let go.
+    void hold_time(bool held);
+    bool time_held() const { return time_held_; }
+
     QTimer& timer1() { return timer1_; }
     QTimer& timer2() { return timer2_; }
 
@@ -53,6 +59,11 @@ private:
     // Whether the last press in this window landed on the background: a double-click counts
     // only if its first click did too, not one whose first click hid the start button.
     bool last_press_on_background_ = false;
+
+    bool time_held_ = false;
+    // What was left of each timer's interval when time was held; -1 for a timer not running.
+    int timer1_left_ms_ = -1;
+    int timer2_left_ms_ = -1;
 
     Level level_;
     Dialogs& dialogs_;

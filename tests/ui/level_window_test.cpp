@@ -361,6 +361,35 @@ private Q_SLOTS:
         tick(window_->timer2());
         QCOMPARE(time_colour(), QColor(Qt::black));
     }
+
+    // Catches held time that ticks on, that comes back with a whole new second (a player
+    // switching tabs would slow the countdown), or that forgets to go on at all.
+    void held_time_stands_still_and_goes_on_from_where_it_stopped()
+    {
+        open(1);
+        click_widget(*window_, "Command1");
+        const QString shown = time_shown(*window_);
+        window_->hold_time(true);
+        QVERIFY(!window_->timer1().isActive());
+        QVERIFY(!window_->timer2().isActive());
+        click(*window_, hot_spot_centre(*window_, 1, 0));  // a find while held starts nothing
+        QVERIFY(!window_->timer1().isActive());
+        window_->hold_time(false);
+        QVERIFY(window_->timer1().isActive());
+        QVERIFY(window_->timer2().isActive());
+        QVERIFY(window_->timer1().interval() <= 1000);
+        QCOMPARE(time_shown(*window_), shown);
+        tick(window_->timer1());
+        QCOMPARE(window_->timer1().interval(), 1000);
+        QCOMPARE(time_shown(*window_), QString::number(shown.toInt() - 1));
+
+        // A level not started yet: only the blink was running, and only it goes on.
+        open(2);
+        window_->hold_time(true);
+        window_->hold_time(false);
+        QVERIFY(!window_->timer1().isActive());
+        QVERIFY(window_->timer2().isActive());
+    }
 };
 
 QTEST_MAIN(LevelWindowTest)
