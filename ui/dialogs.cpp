@@ -39,6 +39,11 @@ QString ModalDialogs::prompt(QWidget* parent, const Prompt& prompt)
     dialog.setLabelText(prompt.text);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextEchoMode(prompt.secret ? QLineEdit::Password : QLineEdit::Normal);
+    // The field takes the dialog's hints; a masked one keeps what masking asks of a keyboard.
+    Qt::InputMethodHints hints = prompt.takes;
+    if (prompt.secret)
+        hints |= Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText;
+    dialog.setInputMethodHints(hints);
     dialog.setOkButtonText(QString::fromUtf8(window_text::ok));
     dialog.setCancelButtonText(QString::fromUtf8(window_text::cancel));
     // The dialog's own layout sets its minimum size when it is shown, so a minimum width set on

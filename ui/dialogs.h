@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 #include <functional>
 
@@ -11,6 +12,8 @@ struct Prompt {
     QString text;
     QString title;        // empty: the program's title
     bool secret = false;  // masked as it is typed
+    // What the field takes, for a keyboard that can offer just that (a phone's number pad).
+    Qt::InputMethodHints takes = Qt::ImhNone;
 };
 
 // The one seam for modal message boxes and text prompts: windows ask through it, tests answer.
