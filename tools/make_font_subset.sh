@@ -1,5 +1,6 @@
 #!/bin/sh
-# Cuts the bundled Ming-style font down to the characters the program uses.
+# Cuts the bundled Ming-style font down to the characters the program uses, and those of the
+# page around the browser build (its HTML and scripts in web/), which shows the same font.
 #
 # Usage: tools/make_font_subset.sh [path/to/list_program_texts]
 #
@@ -28,6 +29,7 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$lister" > "$work/texts.txt"
+cat "$repo"/web/index.html.in "$repo"/web/*.js >> "$work/texts.txt"
 
 # The collection holds one face per region; the Traditional Chinese one has the glyph forms
 # the texts are written in.

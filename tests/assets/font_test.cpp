@@ -2,6 +2,7 @@
 #include "ui/game_font.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -73,9 +74,20 @@ void FontTest::bundled_font_covers_text_data()
         const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         QTest::newRow(qtext.toUtf8().constData()) << qtext;
     }
+    // The page around the browser build shows its own texts in the same font.
+    const QDir web(QStringLiteral(PAGE_SOURCE_DIR));
+    const QStringList page_files = web.entryList({QStringLiteral("*.html.in"), QStringLiteral("*.js")});
+    QVERIFY2(!page_files.isEmpty(), qPrintable(web.path() + QStringLiteral(": no page files")));
+    for (const QString& name : page_files) {
+        QFile file(web.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        text.removeIf([](QChar c) { return c.unicode() < 0x80 && !c.isPrint(); });
+        QTest::newRow(qPrintable(QStringLiteral("page: ") + name)) << text;
+    }
 }
 
-// Catches a text added to the program without regenerating the font subset.
+// Catches a text added to the program or its page without regenerating the font subset.
 void FontTest::bundled_font_covers_text()
 {
     QFETCH(QString, text);
