@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Renders the application icon's PNG sizes from its SVG into the icon theme's folder layout:
-#   tools/make_icons.sh [output folder]     (default desktop/icons)
+# Renders the application icon's PNG sizes from its SVG into the icon theme's folder layout, and
+# the page's home-screen icon of 192 pixels, which the theme has no folder for:
+#   tools/make_icons.sh [output folder]     (default desktop/icons; the page's icon in web/)
 # Needs rsvg-convert (Debian package librsvg2-bin). The same librsvg gives the same files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,3 +14,4 @@ for size in 16 22 24 32 48 64 128 256 512; do
     mkdir -p "$dir"
     rsvg-convert --width "$size" --height "$size" --output "$dir/$id.png" "$svg"
 done
+[ $# -eq 0 ] && rsvg-convert --width 192 --height 192 --output web/icon-192.png "$svg"

@@ -6,8 +6,12 @@
 #include "app/game.h"
 #include "ui/dialogs.h"
 #include "ui/sequential_dialogs.h"
+#include "web/page_sight.h"
+#include "web/text_entry.h"
+#include "web/view_fit.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <emscripten.h>
 
@@ -23,6 +27,9 @@ EM_JS(void, tell_page_game_ended, (), {
 
 int main(int argc, char** argv)
 {
+    // The page takes the device's keyboard itself (PageTextEntry): the toolkit's own input
+    // context would raise a phone's keyboard for any widget that takes the focus.
+    qputenv("QT_IM_MODULE", "none");
     // Static: the browser's main() returns while the page goes on, with the application object
     // and the game still in use by the browser's event loop.
     static QApplication app(argc, argv);
@@ -30,12 +37,15 @@ int main(int argc, char** argv)
 
     static ModalDialogs modal_dialogs;
     static SequentialDialogs dialogs(modal_dialogs);
+    static ViewFit view_fit(*QGuiApplication::primaryScreen());
+    static PageTextEntry text_entry(view_fit);
     static Game game(dialogs);
     QObject::connect(&game, &Game::program_ended, [] {
         for (QWidget* window : QApplication::topLevelWidgets())
             window->hide();
         tell_page_game_ended();
     });
+    static PageSight sight(game);
     game.open();
     return app.exec();
 }

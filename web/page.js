@@ -1,9 +1,14 @@
 // Loads the game's module into the page: checks what the browser needs, compiles the module as
 // it downloads with the progress shown, starts the game in the screen element, and takes over
-// the page when the game ends.
+// the page when the game ends. Once the game runs, the page's files are kept for the next
+// visit, which then needs no network (service_worker.js).
+import { keepFiles } from './page_files.js';
+import { textEntry } from './page_text_entry.js';
+import { pageView } from './page_view.js';
+
 (() => {
   'use strict';
-  const script = document.currentScript;
+  const script = document.querySelector('script[data-module]');
   const moduleName = script.dataset.module;
   const screen = document.getElementById('screen');
   const front = document.getElementById('front');
@@ -23,15 +28,6 @@
     again.href = location.href;
     again.textContent = '再玩一次';
     message.append(' ', again);
-  }
-
-  function webGlAvailable() {
-    try {
-      const canvas = document.createElement('canvas');
-      return !!(canvas.getContext('webgl2') || canvas.getContext('webgl'));
-    } catch (e) {
-      return false;
-    }
   }
 
   // The progress bar follows a copy of the download.
@@ -82,10 +78,6 @@
       say('這個瀏覽器不支援 WebAssembly，無法執行遊戲。請改用新版的 Chrome、Firefox、Safari 或 Edge。', false);
       return;
     }
-    if (script.dataset.needsWebgl === 'true' && !webGlAvailable()) {
-      say('這個瀏覽器無法使用 WebGL，無法顯示遊戲畫面。請開啟瀏覽器的硬體加速，或改用新版的瀏覽器。', false);
-      return;
-    }
     say('載入中…', true);
     const [wasmModule] = await Promise.all([compile(`${moduleName}.wasm`), loadScript(`${moduleName}.js`)]);
     const createModule = window[script.dataset.entry] || window.createQtAppInstance;
@@ -104,10 +96,13 @@
       printErr: (text) => console.warn(text),
       onAbort: (what) => say(`遊戲出了錯，已經停止：${what}`, false),
       gameEnded: sayEnded,
+      ...textEntry(),
+      ...pageView(),
     };
     const instance = await createModule(config);
     window.gameModule = instance;
     front.hidden = true;
+    keepFiles();
   }
 
   start().catch((error) => {

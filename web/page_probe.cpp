@@ -11,23 +11,33 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <qpa/qplatformscreen.h>
+
 #include <emscripten.h>
 
 #include <string>
 
 namespace {
 
-QJsonObject described(const QWidget& widget, const QPoint& screen_origin)
+// Where a widget lies in the page: its design pixels from the screen's corner, at the page's
+// scale.
+struct Page {
+    QPoint origin;
+    qreal scale;
+};
+
+QJsonObject described(const QWidget& widget, const Page& page)
 {
-    const QRect place(widget.mapToGlobal(QPoint(0, 0)) - screen_origin, widget.size());
+    const QRectF place = QRectF(QPointF(widget.mapToGlobal(QPoint(0, 0)) - page.origin), QSizeF(widget.size()));
     QJsonObject out{{"name", widget.objectName()},
                     {"class", widget.metaObject()->className()},
-                    {"x", place.x()},
-                    {"y", place.y()},
-                    {"width", place.width()},
-                    {"height", place.height()},
+                    {"x", place.x() * page.scale},
+                    {"y", place.y() * page.scale},
+                    {"width", place.width() * page.scale},
+                    {"height", place.height() * page.scale},
                     {"visible", widget.isVisible()},
-                    {"enabled", widget.isEnabled()}};
+                    {"enabled", widget.isEnabled()},
+                    {"focus", widget.hasFocus()}};
     if (const auto* label = qobject_cast<const QLabel*>(&widget))
         out["text"] = label->text();
     else if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
@@ -39,17 +49,18 @@ QJsonObject described(const QWidget& widget, const QPoint& screen_origin)
 
 }  // namespace
 
-// JSON: [{name, title, active, x, y, width, height, widgets: [...]}] for every visible window;
-// places in CSS pixels from the screen element's top-left corner.
+// JSON: {scale, windows: [{name, title, active, x, y, width, height, widgets: [...]}]} for every
+// visible window; places in CSS pixels from the screen element's top-left corner.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* page_probe()
 {
     static std::string text;
-    const QPoint origin = QGuiApplication::primaryScreen()->geometry().topLeft();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const Page page{screen->geometry().topLeft(), screen->devicePixelRatio() / screen->handle()->devicePixelRatio()};
     QJsonArray windows;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible())
             continue;
-        QJsonObject entry = described(*window, origin);
+        QJsonObject entry = described(*window, page);
         entry["title"] = window->windowTitle();
         entry["active"] = window->isActiveWindow();
         QJsonArray widgets;
@@ -57,11 +68,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* page_probe()
             const bool has_text = qobject_cast<const QLabel*>(child)
                 || qobject_cast<const QAbstractButton*>(child) || qobject_cast<const QLineEdit*>(child);
             if (!child->objectName().isEmpty() || has_text)
-                widgets.append(described(*child, origin));
+                widgets.append(described(*child, page));
         }
         entry["widgets"] = widgets;
         windows.append(entry);
     }
-    text = QJsonDocument(windows).toJson(QJsonDocument::Compact).toStdString();
+    const QJsonObject out{{"scale", page.scale}, {"windows", windows}};
+    text = QJsonDocument(out).toJson(QJsonDocument::Compact).toStdString();
     return text.c_str();
 }

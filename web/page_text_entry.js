@@ -1,0 +1,65 @@
+// The device's own keyboard for the game's prompts (web/text_entry.h). While a prompt's field
+// has the focus, an invisible field of the page lies over it: a tap on it raises the on-screen
+// keyboard, as does the focus it is given when the prompt opens (where the browser allows a
+// focus without a tap), and whatever that keyboard sends (keys, a suggestion, a paste, an input
+// method's commit) lands in it. The game copies its text and cursor into the prompt's field;
+// Enter and Escape go to the prompt.
+export function textEntry() {
+  const entry = document.createElement('input');
+  entry.id = 'text-entry';
+  entry.type = 'text';
+  entry.autocomplete = 'off';
+  entry.spellcheck = false;
+  entry.setAttribute('autocapitalize', 'off');
+  entry.setAttribute('autocorrect', 'off');
+  entry.enterKeyHint = 'done';
+  entry.hidden = true;
+  document.body.append(entry);
+  let game = null;
+
+  function send() {
+    const end = entry.value.length;
+    game?.textEntryTyped(entry.value, entry.selectionStart ?? end, entry.selectionEnd ?? end);
+  }
+  entry.addEventListener('input', send);
+  document.addEventListener('selectionchange', () => {
+    if (document.activeElement === entry)
+      send();
+  });
+  entry.addEventListener('keydown', (event) => {
+    // A key that ends an input method's composition belongs to the composition.
+    if (event.isComposing || (event.key !== 'Enter' && event.key !== 'Escape'))
+      return;
+    event.preventDefault();
+    game?.textEntryPressed(event.key);
+  });
+
+  function place(x, y, width, height) {
+    Object.assign(entry.style, { left: `${x}px`, top: `${y}px`, width: `${width}px`, height: `${height}px` });
+  }
+
+  // Called by the game, as methods of its module.
+  return {
+    openTextEntry(x, y, width, height, keyboard, text) {
+      game = this;
+      place(x, y, width, height);
+      entry.inputMode = keyboard;
+      entry.value = text;
+      entry.hidden = false;
+      entry.focus({ preventScroll: true });
+      entry.setSelectionRange(text.length, text.length);
+    },
+    moveTextEntry: place,
+    setTextEntry(text) {
+      if (entry.value === text)
+        return;
+      entry.value = text;
+      entry.setSelectionRange(text.length, text.length);
+    },
+    closeTextEntry() {
+      entry.blur();
+      entry.hidden = true;
+      entry.value = '';
+    },
+  };
+}

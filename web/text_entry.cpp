@@ -1,0 +1,190 @@
+#include "web/text_entry.h"
+
+#include "web/view_fit.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+
+#include <emscripten.h>
+#include <emscripten/bind.h>
+
+#include <string>
+
+namespace {
+
+// The one entry of the page, for the page's calls.
+PageTextEntry* page_entry = nullptr;
+
+// The page's side, in page.js; places in CSS pixels of the view.
+EM_JS(void, open_page_field, (int x, int y, int width, int height, const char* keyboard, const char* text), {
+    if (Module.openTextEntry)
+        Module.openTextEntry(x, y, width, height, UTF8ToString(keyboard), UTF8ToString(text));
+});
+EM_JS(void, move_page_field, (int x, int y, int width, int height), {
+    if (Module.moveTextEntry)
+        Module.moveTextEntry(x, y, width, height);
+});
+EM_JS(void, set_page_field, (const char* text), {
+    if (Module.setTextEntry)
+        Module.setTextEntry(UTF8ToString(text));
+});
+EM_JS(void, close_page_field, (), {
+    if (Module.closeTextEntry)
+        Module.closeTextEntry();
+});
+
+// The keyboard a field's hints ask for, as the page names it (the inputmode attribute).
+const char* keyboard_for(Qt::InputMethodHints hints)
+{
+    if (hints & Qt::ImhDigitsOnly)
+        return "numeric";
+    if (hints & (Qt::ImhFormattedNumbersOnly | Qt::ImhPreferNumbers))
+        return "decimal";
+    return "text";
+}
+
+void typed_on_page(const std::string& text, int selection_start, int selection_end)
+{
+    if (page_entry != nullptr)
+        page_entry->typed(QString::fromStdString(text), selection_start, selection_end);
+}
+
+void pressed_on_page(const std::string& key)
+{
+    if (page_entry != nullptr)
+        page_entry->pressed(QString::fromStdString(key));
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(page_text_entry)
+{
+    emscripten::function("textEntryTyped", &typed_on_page);
+    emscripten::function("textEntryPressed", &pressed_on_page);
+}
+
+PageTextEntry::PageTextEntry(const ViewFit& fit)
+    : fit_(fit)
+{
+    page_entry = this;
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow_focus(now); });
+    connect(&fit_, &ViewFit::refitted, this, &PageTextEntry::place);
+}
+
+PageTextEntry::~PageTextEntry()
+{
+    page_entry = nullptr;
+}
+
+void PageTextEntry::follow_focus(QWidget* now)
+{
+    auto* field = qobject_cast<QLineEdit*>(now);
+    if (field == field_)
+        return;
+    close();
+    if (field == nullptr || field->isReadOnly())
+        return;
+    // Once the field's dialog is on screen: showing its window gives that window the page's
+    // focus, which the page's field takes back. Still in the handler of the tap that opened
+    // the prompt, where a browser lets a focus raise its keyboard.
+    QMetaObject::invokeMethod(
+        this,
+        [this, field = QPointer<QLineEdit>(field)] {
+            if (field != nullptr && field->hasFocus() && field_ == nullptr)
+                open(*field);
+        },
+        Qt::QueuedConnection);
+}
+
+void PageTextEntry::open(QLineEdit& field)
+{
+    field_ = &field;
+    connect(&field, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!copying_)
+            set_page_field(text.toUtf8().constData());
+    });
+    const QRect place = fit_.view_rect(field);
+    open_page_field(place.x(), place.y(), place.width(), place.height(), keyboard_for(field.inputMethodHints()),
+                    field.text().toUtf8().constData());
+}
+
+void PageTextEntry::close()
+{
+    if (field_ == nullptr)
+        return;
+    disconnect(field_, nullptr, this, nullptr);
+    field_ = nullptr;
+    close_page_field();
+}
+
+void PageTextEntry::place() const
+{
+    if (field_ == nullptr)
+        return;
+    const QRect place = fit_.view_rect(*field_);
+    move_page_field(place.x(), place.y(), place.width(), place.height());
+}
+
+bool PageTextEntry::eventFilter(QObject* watched, QEvent* event)
+{
+    // A prompt opens with its field focused, as the toolkit's prompts do elsewhere. Here the
+    // platform activates a dialog's window as soon as it exists, before its field is shown,
+    // and the focus goes on to the dialog's first button.
+    if (event->type() == QEvent::Show) {
+        if (auto* prompt = qobject_cast<QInputDialog*>(watched)) {
+            if (auto* field = prompt->findChild<QLineEdit*>())
+                field->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+    if (watched != field_ && (field_ == nullptr || watched != field_->window()))
+        return false;
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+        place();
+        break;
+    case QEvent::Hide:
+        close();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void PageTextEntry::typed(const QString& text, int selection_start, int selection_end)
+{
+    if (field_ == nullptr)
+        return;
+    copying_ = true;
+    if (field_->text() != text)
+        field_->setText(text);
+    if (selection_start == selection_end)
+        field_->setCursorPosition(selection_end);
+    else
+        field_->setSelection(selection_start, selection_end - selection_start);
+    copying_ = false;
+}
+
+void PageTextEntry::pressed(const QString& key)
+{
+    if (field_ == nullptr)
+        return;
+    const int code = key == QLatin1String("Enter") ? Qt::Key_Return : key == QLatin1String("Escape") ? Qt::Key_Escape : 0;
+    if (code == 0)
+        return;
+    // As the key would come to the field itself: the field passes it on to its dialog.
+    QPointer<QLineEdit> field = field_;
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
+    QApplication::sendEvent(field, &press);
+    if (field != nullptr) {
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier);
+        QApplication::sendEvent(field, &release);
+    }
+}
