@@ -1,89 +1,120 @@
-"""The game's page in a real headless Chromium, driven as a player would: clicks and keys sent
-as the browser's own input events, at the places of the game's widgets, and screenshots of the
-screen read back as pixels. Shared by the browser tests, the start-up benchmark and the
-screenshot tool."""
+"""The game's page in a real headless Chromium, driven as a player would: clicks, taps and keys
+sent as the browser's own input events, at the places of the game's widgets, on the views of
+desktops, laptops, tablets and phones, and screenshots of the screen read back as pixels.
+Shared by the browser tests, the start-up benchmark and the screenshot tools."""
 import base64
+import collections
 import contextlib
+import io
 import json
 import os
-import struct
 import subprocess
 import sys
 import tempfile
 import time
-import zlib
 
+from PIL import Image
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SERVER = os.path.join(HERE, '..', '..', 'web', 'serve.py')
 
+ANDROID = ('Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) '
+           'Chrome/130.0.0.0 Mobile Safari/537.36', 'Linux armv8l')
+IPAD = ('Mozilla/5.0 (iPad; CPU OS 17_5 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) '
+        'Version/17.5 Mobile/15E148 Safari/604.1', 'iPad')
+
+# A browser's view: its size in CSS pixels, its device pixel ratio, and for a phone or a tablet
+# its touch screen and the user agent and platform its browser reports.
+Device = collections.namedtuple('Device', 'width height ratio browser', defaults=(None,))
+DEVICES = {
+    'phone on its side': Device(844, 390, 3, ANDROID),
+    'phone upright': Device(390, 844, 3, ANDROID),
+    'tablet upright': Device(820, 1180, 2, IPAD),
+    'tablet on its side': Device(1180, 820, 2, IPAD),
+    'laptop': Device(1366, 657, 1),
+    'desktop': Device(1920, 969, 1),
+}
+
+
+# The keys of the characters a number is written with besides digits: their codes and Windows'
+# virtual key codes, which for these are not the characters' own.
+PUNCTUATION_KEYS = {'.': ('Period', 190), '-': ('Minus', 189)}
+
+
+def turned(device):
+    """The same device held the other way."""
+    return device._replace(width=device.height, height=device.width)
+
+
+class Server:
+    """The folder on a local web server; stop() and serve() take it down and bring it up again
+    (another folder, if given) at the same address, as a site would be updated or go offline."""
+
+    def __init__(self, folder):
+        self.folder, self.port, self.process = folder, 0, None
+        self.serve()
+
+    def serve(self, folder=None):
+        self.folder = folder or self.folder
+        self.process = subprocess.Popen([sys.executable, SERVER, self.folder, str(self.port)],
+                                        stdout=subprocess.PIPE, text=True)
+        self.address = self.process.stdout.readline().strip()
+        self.port = int(self.address.rsplit(':', 1)[1].strip('/'))
+
+    def stop(self):
+        if self.process is not None:
+            self.process.terminate()
+            self.process.wait()
+            self.process.stdout.close()
+            self.process = None
+
 
 @contextlib.contextmanager
 def served(folder):
     """The folder on a local web server, for as long as the block runs; yields its address."""
-    server = subprocess.Popen([sys.executable, SERVER, folder], stdout=subprocess.PIPE, text=True)
+    server = Server(folder)
     try:
-        yield server.stdout.readline().strip()
+        yield server.address
     finally:
-        server.terminate()
-        server.wait()
+        server.stop()
 
 
-def chromium(pixel_ratio=1):
-    """A fresh headless Chromium with WebGL on software, no network beyond this machine."""
+def chromium(pixel_ratio=1, device=None):
+    """A fresh headless Chromium with no network beyond this machine, at a device pixel ratio,
+    or emulating a device: its view, ratio, and for a phone or tablet its touch screen and its
+    browser's user agent, set before any page is opened."""
     options = webdriver.ChromeOptions()
     options.binary_location = '/usr/bin/chromium'
-    for flag in ('--headless=new', '--no-sandbox', '--use-angle=swiftshader',
-                 '--enable-unsafe-swiftshader', '--disable-background-networking',
-                 '--disable-component-update', '--disable-sync', '--disable-quic',
-                 '--no-first-run', '--disable-dev-shm-usage', '--window-size=1400,820',
-                 f'--force-device-scale-factor={pixel_ratio}',
-                 f'--user-data-dir={tempfile.mkdtemp(prefix="chromium-")}'):
+    flags = ['--headless=new', '--disable-background-networking', '--disable-component-update',
+             '--disable-sync', '--disable-quic', '--no-first-run', '--disable-dev-shm-usage',
+             '--window-size=1400,820', f'--force-device-scale-factor={pixel_ratio}',
+             f'--user-data-dir={tempfile.mkdtemp(prefix="chromium-")}']
+    if hasattr(os, 'geteuid') and os.geteuid() == 0:
+        flags.append('--no-sandbox')  # Chromium's sandbox does not run as root
+    for flag in flags:
         options.add_argument(flag)
     options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    if device is not None:
+        emulate(driver, device)
+    return driver
 
 
-def decode_png(data):
-    """(width, height, rows of (r, g, b) tuples) of an 8-bit RGB or RGBA PNG, as Chromium writes
-    them."""
-    assert data[:8] == b'\x89PNG\r\n\x1a\n'
-    at, idat = 8, b''
-    while at < len(data):
-        length, kind = struct.unpack('>I4s', data[at:at + 8])
-        body = data[at + 8:at + 8 + length]
-        if kind == b'IHDR':
-            width, height, depth, colour, _, _, interlace = struct.unpack('>IIBBBBB', body)
-            assert depth == 8 and colour in (2, 6) and interlace == 0
-        elif kind == b'IDAT':
-            idat += body
-        at += 12 + length
-    channels = 4 if colour == 6 else 3
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            left = line[i - channels] if i >= channels else 0
-            up = previous[i]
-            up_left = previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 0xFF
-            elif kind == 2:
-                line[i] = (line[i] + up) & 0xFF
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 0xFF
-            elif kind == 4:
-                p = left + up - up_left
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - up_left)
-                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else up_left)) & 0xFF
-        rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(width)])
-        previous = line
-    return width, height, rows
+def emulate(driver, device):
+    """The view of a device; turning a device is emulating it again the other way."""
+    mobile = device.browser is not None
+    angle = 0 if device.width < device.height else 90
+    driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+        'width': device.width, 'height': device.height, 'deviceScaleFactor': device.ratio,
+        'mobile': mobile, 'screenWidth': device.width, 'screenHeight': device.height,
+        'screenOrientation': {'type': 'portraitPrimary' if angle == 0 else 'landscapePrimary',
+                              'angle': angle}})
+    if mobile:
+        driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+        user_agent, platform = device.browser
+        driver.execute_cdp_cmd('Emulation.setUserAgentOverride', {'userAgent': user_agent, 'platform': platform})
 
 
 class Page:
@@ -91,8 +122,10 @@ class Page:
 
     def __init__(self, driver, address):
         self.driver = driver
-        driver.get(address)
         self.origin = None
+        self.scale = None
+        self.touch_id = 0
+        driver.get(address)
 
     def windows(self):
         """The visible windows, each a dict with its widgets; None before the game runs."""
@@ -100,12 +133,14 @@ class Page:
             'return window.gameModule ? gameModule.UTF8ToString(gameModule._page_probe()) : null')
         if text is None:
             return None
+        report = json.loads(text)
+        self.scale = report['scale']
         if self.origin is None:
             rect = self.driver.execute_script(
                 'const r = document.getElementById("screen").getBoundingClientRect();'
                 'return [r.left, r.top];')
             self.origin = (rect[0], rect[1])
-        return json.loads(text)
+        return report['windows']
 
     def wait_for(self, condition, what, timeout=30):
         """The first non-false value of condition(), tried until timeout seconds have passed."""
@@ -117,6 +152,11 @@ class Page:
             if time.monotonic() > end:
                 raise AssertionError(f'timed out waiting for {what}; windows: {self.windows()}')
             time.sleep(0.05)
+
+    def next_frame(self):
+        """Returns once the browser has drawn a frame after everything asked of it so far."""
+        self.driver.execute_async_script(
+            'const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));')
 
     def window(self, name=None, title=None):
         """The visible window of that objectName (or title), or None."""
@@ -143,6 +183,13 @@ class Page:
         y = place['y'] + (place['height'] / 2 if dy is None else dy)
         return self.origin[0] + x, self.origin[1] + y
 
+    def element(self, element_id):
+        """The place of one of the page's own elements, as the probe reports a widget's."""
+        x, y, width, height = self.driver.execute_script(
+            'const r = document.getElementById(arguments[0]).getBoundingClientRect();'
+            'return [r.x, r.y, r.width, r.height];', element_id)
+        return {'x': x - self.origin[0], 'y': y - self.origin[1], 'width': width, 'height': height}
+
     def mouse(self, kind, point, count=1):
         self.driver.execute_cdp_cmd('Input.dispatchMouseEvent', {
             'type': kind, 'x': point[0], 'y': point[1], 'button': 'left',
@@ -161,36 +208,81 @@ class Page:
             self.mouse('mousePressed', point, count)
             self.mouse('mouseReleased', point, count)
 
+    def touch(self, kind, point=None, identifier=None):
+        """A touch event of one finger; a new finger gets the next identifier unless given."""
+        if kind == 'touchStart' and identifier is None:
+            self.touch_id += 1
+        finger = self.touch_id if identifier is None else identifier
+        points = [] if point is None else [{'x': point[0], 'y': point[1], 'id': finger}]
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': points})
+
+    def tap(self, place, dx=None, dy=None, identifier=None):
+        point = self.page_point(place, dx, dy)
+        self.touch('touchStart', point, identifier)
+        self.touch('touchEnd')
+
+    def double_tap(self, place, dx=None, dy=None):
+        self.tap(place, dx, dy)
+        time.sleep(0.1)
+        self.tap(place, dx, dy)
+
     def type(self, text):
-        """Keys as typed: digits and letters, then Enter for a line break."""
+        """Keys as typed on a keyboard that sends each key: digits and letters, then Enter for a
+        line break (a desktop's keyboard, or an iPad's on-screen one)."""
         for char in text:
             if char == '\n':
                 key = {'key': 'Enter', 'code': 'Enter', 'windowsVirtualKeyCode': 13, 'text': '\r'}
+            elif char in PUNCTUATION_KEYS:
+                code, virtual = PUNCTUATION_KEYS[char]
+                key = {'key': char, 'code': code, 'windowsVirtualKeyCode': virtual, 'text': char}
             else:
                 code = f'Digit{char}' if char.isdigit() else f'Key{char.upper()}'
                 key = {'key': char, 'code': code, 'windowsVirtualKeyCode': ord(char.upper()), 'text': char}
-            self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {'type': 'keyDown', **key})
-            self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
-                'type': 'keyUp', **{k: v for k, v in key.items() if k != 'text'}})
+            self.key(key)
+
+    def key(self, key):
+        self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {'type': 'keyDown', **key})
+        self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
+            'type': 'keyUp', **{k: v for k, v in key.items() if k != 'text'}})
+
+    def commit(self, text):
+        """Text as an Android keyboard commits it, several characters at once (a suggestion, a
+        word of an input method), behind a key it cannot name."""
+        self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
+            'type': 'rawKeyDown', 'key': 'Unidentified', 'windowsVirtualKeyCode': 229})
+        self.driver.execute_cdp_cmd('Input.insertText', {'text': text})
+        self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
+            'type': 'keyUp', 'key': 'Unidentified', 'windowsVirtualKeyCode': 229})
+
+    def press_enter(self):
+        self.key({'key': 'Enter', 'code': 'Enter', 'windowsVirtualKeyCode': 13, 'text': '\r'})
+
+    def screenshot(self, place=None, css_pixels=False):
+        """A PIL image of a widget's place on screen, or of the whole view, in device pixels or in
+        CSS pixels."""
+        arguments = {'format': 'png'}
+        ratio = self.driver.execute_script('return devicePixelRatio')
+        if place is not None or css_pixels:
+            if place is None:
+                size = self.driver.execute_script('return [innerWidth, innerHeight]')
+                x, y, width, height = 0, 0, size[0], size[1]
+            else:
+                (x, y), width, height = self.page_point(place, 0, 0), place['width'], place['height']
+            arguments['clip'] = {'x': x, 'y': y, 'width': width, 'height': height,
+                                 'scale': 1 / ratio if css_pixels else 1}
+        shot = self.driver.execute_cdp_cmd('Page.captureScreenshot', arguments)
+        return Image.open(io.BytesIO(base64.b64decode(shot['data']))).convert('RGB')
 
     def grab(self, place=None):
         """(width, height, rows of pixels) of a widget's place on screen, or of the whole page,
         in device pixels."""
-        arguments = {'format': 'png'}
-        if place is not None:
-            x, y = self.page_point(place, 0, 0)
-            arguments['clip'] = {'x': x, 'y': y, 'width': place['width'], 'height': place['height'], 'scale': 1}
-        shot = self.driver.execute_cdp_cmd('Page.captureScreenshot', arguments)
-        return decode_png(base64.b64decode(shot['data']))
+        image = self.screenshot(place)
+        width, height = image.size
+        pixels = list(image.getdata())
+        return width, height, [pixels[y * width:(y + 1) * width] for y in range(height)]
 
     def save_screenshot(self, path, place=None):
-        arguments = {'format': 'png'}
-        if place is not None:
-            arguments['clip'] = {'x': self.origin[0] + place['x'], 'y': self.origin[1] + place['y'],
-                                 'width': place['width'], 'height': place['height'], 'scale': 1}
-        shot = self.driver.execute_cdp_cmd('Page.captureScreenshot', arguments)
-        with open(path, 'wb') as out:
-            out.write(base64.b64decode(shot['data']))
+        self.screenshot(place).save(path)
 
     def console(self):
         return [f'{entry["level"]} {entry["message"]}' for entry in self.driver.get_log('browser')]

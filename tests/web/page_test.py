@@ -7,94 +7,15 @@ pictures at a device pixel ratio of 2.
 
 A failing case leaves its screenshot and the page's console in PAGE_FOLDER/../page-test-failures.
 """
-import functools
 import os
 import sys
-import time
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_page import Page, chromium, served  # noqa: E402
-
-PAGE_FOLDER = PASSWORD = None
-TIME_UP = '糟糕！時間到了'
+import page_case  # noqa: E402
+from page_case import TIME_UP, PageCase, count, distinct_colours, is_green, is_red, keeps_failure  # noqa: E402
 
 
-def is_red(p):
-    return p[0] > 180 and p[1] < 90 and p[2] < 90
-
-
-def is_green(p):
-    return p[1] > 150 and p[0] < 110 and p[2] < 110
-
-
-def count(shot, test):
-    return sum(1 for row in shot[2] for p in row if test(p))
-
-
-def distinct_colours(shot):
-    return len({p for row in shot[2] for p in row})
-
-
-def keeps_failure(method):
-    """Saves the screen and the console of a failing case, then fails it."""
-    @functools.wraps(method)
-    def run(self):
-        try:
-            method(self)
-        except Exception:
-            folder = os.path.join(PAGE_FOLDER, '..', 'page-test-failures')
-            os.makedirs(folder, exist_ok=True)
-            base = os.path.join(folder, f'{type(self).__name__}.{method.__name__}')
-            self.page.save_screenshot(base + '.png')
-            with open(base + '.console.txt', 'w') as out:
-                out.write('\n'.join(self.page.console()))
-            raise
-    return run
-
-
-class PageTest(unittest.TestCase):
-    pixel_ratio = 1
-
-    @classmethod
-    def setUpClass(cls):
-        cls.server = served(PAGE_FOLDER)
-        cls.address = cls.server.__enter__()
-        cls.driver = chromium(cls.pixel_ratio)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.server.__exit__(None, None, None)
-
-    def setUp(self):
-        self.page = Page(self.driver, self.address)
-
-    # Helpers: the title, then a level started by its big button.
-    def title(self):
-        return self.page.wait_for_window('Start', timeout=60)
-
-    def start_level(self, number):
-        self.page.click(self.page.wait_for(lambda: self.page.widget(f'game_{number}', 'Command1'),
-                                           f'the start button of level {number}'))
-        self.page.wait_for(lambda: not self.page.widget(f'game_{number}', 'Command1')['visible'],
-                           'the level to start')
-
-    def time_left(self, level):
-        return float(self.page.widget(level, 'game_time_sec')['text'])
-
-    def click_widget(self, window, name):
-        self.page.click(self.page.wait_for(lambda: self.page.widget(window, name), f'{window}.{name}'))
-
-    def answer_prompt(self, title, text):
-        prompt = self.page.wait_for_window(title=title)
-        field = next(w for w in prompt['widgets'] if w['class'] == 'QLineEdit')
-        self.page.click(field)
-        self.page.type(text + '\n')
-        self.page.wait_for(lambda: not self.page.window(title=title), f'the prompt "{title}" to close')
-
-
-class PlayTest(PageTest):
+class PlayTest(PageCase):
     @keeps_failure
     def test_title_is_drawn_and_its_button_opens_level_1(self):
         start = self.title()
@@ -110,14 +31,14 @@ class PlayTest(PageTest):
 
     @keeps_failure
     def test_a_hit_circles_in_red_on_both_pictures_and_a_miss_costs_five_seconds(self):
-        self.page.click(self.title() and self.page.widget('Start', 'Command1'))
+        self.press(self.title() and self.page.widget('Start', 'Command1'))
         self.page.wait_for_window('game_1')
         self.start_level(1)
         markers = [self.page.widget('game_1', f'Shape1_{side}') for side in (0, 1)]
         red_before = [count(self.page.grab(m), is_red) for m in markers]
         self.page.click(self.page.widget('game_1', 'Label1_0'))
         self.page.wait_for(lambda: self.page.widget('game_1', 'Shape1_0')['visible'], 'the circle')
-        time.sleep(0.2)  # the next frame
+        self.page.next_frame()
         red_after = [count(self.page.grab(m), is_red) for m in markers]
         for before, after, marker in zip(red_before, red_after, markers):
             self.assertGreater(after - before, marker['width'], f'red circle in {marker["name"]}')
@@ -131,14 +52,14 @@ class PlayTest(PageTest):
 
     @keeps_failure
     def test_password_set_game_time_and_a_time_out_to_game_over_and_back_to_the_title(self):
-        self.page.click(self.title() and self.page.widget('Start', 'Command1'))
+        self.press(self.title() and self.page.widget('Start', 'Command1'))
         level = self.page.wait_for_window('game_1')
         self.assertFalse(self.page.widget('game_1', 'set_game_time')['visible'])
         # The hidden test option: a double-click on the window's own background.
         self.page.double_click(level, 7, 200)
-        self.answer_prompt('Enter Password', PASSWORD)
+        self.answer_prompt('Enter Password', page_case.PASSWORD)
         self.page.wait_for(lambda: self.page.widget('game_1', 'set_game_time')['visible'], 'Set Game Time')
-        self.click_widget('game_1', 'set_game_time')
+        self.press_widget('game_1', 'set_game_time')
         self.answer_prompt('找不同', '3')
         # The prompt is gone before the page's one thread has handed its answer to the level.
         self.page.wait_for(lambda: self.page.widget('game_1', 'game_time_sec')['text'] == '3', 'the time 3 shown')
@@ -155,12 +76,12 @@ class PlayTest(PageTest):
         over = self.page.wait_for_window('game_over')
         self.assertIsNone(self.page.window('game_1'))
         self.assertGreater(distinct_colours(self.page.grab(over)), 50)
-        self.click_widget('game_over', 'Label1')
+        self.press_widget('game_over', 'Label1')
         self.title()
 
     @keeps_failure
     def test_three_levels_to_the_victory_screen(self):
-        self.page.click(self.title() and self.page.widget('Start', 'Command1'))
+        self.press(self.title() and self.page.widget('Start', 'Command1'))
         for number, differences in ((1, 3), (2, 5), (3, 10)):
             name = f'game_{number}'
             self.page.wait_for_window(name)
@@ -171,7 +92,7 @@ class PlayTest(PageTest):
                                    or self.page.widget(name, f'Shape{k}_0')['visible'], f'difference {k}')
             if number < 3:
                 self.page.wait_for(lambda: self.page.widget(name, 'next_game_cmd')['enabled'], 'the next level')
-                self.click_widget(name, 'next_game_cmd')
+                self.press_widget(name, 'next_game_cmd')
         end = self.page.wait_for_window('game_end')
         self.assertGreater(distinct_colours(self.page.grab(end)), 50)
         # The victory screen's click ends the game: the page says so and offers another.
@@ -180,16 +101,16 @@ class PlayTest(PageTest):
                            'the page to tell the game has ended')
 
 
-class SharpPicturesTest(PageTest):
+class SharpPicturesTest(PageCase):
     pixel_ratio = 2
 
     @keeps_failure
     def test_pictures_are_drawn_at_the_screens_pixel_ratio(self):
-        self.page.click(self.title() and self.page.widget('Start', 'Command1'))
+        self.press(self.title() and self.page.widget('Start', 'Command1'))
         self.page.wait_for_window('game_1')
         self.start_level(1)
         width, height, rows = self.page.grab(self.page.widget('game_1', 'Picture1'))
-        self.assertEqual(width, 2 * self.page.widget('game_1', 'Picture1')['width'])
+        self.assertEqual(width, round(2 * self.page.widget('game_1', 'Picture1')['width']))
         # A picture drawn at ratio 1 and scaled up is made of uniform 2x2 blocks.
         blocks = uniform = 0
         for y in range(0, height - 1, 2):
@@ -200,5 +121,4 @@ class SharpPicturesTest(PageTest):
 
 
 if __name__ == '__main__':
-    PAGE_FOLDER, PASSWORD = sys.argv[1], sys.argv[2]
-    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
+    page_case.run_tests()

@@ -1,0 +1,121 @@
+"""The page as an installed game: Chromium's installability check finds nothing to object to;
+after one visit the game starts and plays with the local server stopped and the browser's
+HTTP cache cleared; and a newly served build replaces the kept files on the next visit, each
+visit running the files of one build only.
+
+    offline_test.py PAGE_FOLDER PASSWORD [unittest arguments]
+
+A failing case leaves its screenshot and the page's console in PAGE_FOLDER/../page-test-failures.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import page_case  # noqa: E402
+from page_case import PageCase, distinct_colours, keeps_failure  # noqa: E402
+
+WEB = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'web')
+
+# The page's files kept by the worker in charge, once it has them all.
+KEPT = '''
+const done = arguments[0];
+(async () => {
+  const registration = await navigator.serviceWorker.getRegistration();
+  if (!registration || !registration.active || !navigator.serviceWorker.controller)
+    return done(null);
+  const names = (await caches.keys()).filter((name) => name.startsWith('spot-the-difference-'));
+  if (names.length !== 1)
+    return done(null);
+  const kept = await (await caches.open(names[0])).keys();
+  done({ cache: names[0], files: kept.map((request) => new URL(request.url).pathname.slice(1)) });
+})().catch(() => done(null));
+'''
+
+
+class KeptPageTest(PageCase):
+    def kept(self):
+        """The name of the one build kept, once the page runs under the worker that keeps it."""
+        return self.page.wait_for(lambda: self.driver.execute_async_script(KEPT), 'the page kept')
+
+    def markers(self):
+        """The marks of a build made by another_build(), in the page and in its script."""
+        return self.driver.execute_script(
+            'return [document.querySelector("meta[name=build]")?.content ?? null, window.buildMark ?? null]')
+
+    def another_build(self, mark):
+        """A copy of the page whose index.html and page.js carry a mark, named in its service
+        worker as another build, as a new build of the game would be."""
+        folder = tempfile.mkdtemp(prefix='page-')
+        shutil.copytree(page_case.PAGE_FOLDER, folder, dirs_exist_ok=True)
+        with open(os.path.join(folder, 'index.html'), encoding='utf-8') as page:
+            html = page.read().replace('<head>', f'<head>\n<meta name="build" content="{mark}">', 1)
+        with open(os.path.join(folder, 'index.html'), 'w', encoding='utf-8') as page:
+            page.write(html)
+        with open(os.path.join(folder, 'page.js'), 'a', encoding='utf-8') as script:
+            script.write(f"\nwindow.buildMark = '{mark}';\n")
+        with open(os.path.join(folder, 'service_worker.js'), encoding='utf-8') as worker:
+            files = worker.read().split('const files = [', 1)[1].split(']', 1)[0]
+        names = [name.strip().strip("'") for name in files.split(',')]
+        subprocess.run(['cmake', f'-DPAGE_DIR={folder}', f'-DPAGE_FILES={";".join(names)}',
+                        '-DGAME_NAME=spot-the-difference', f'-DTEMPLATE={WEB}/service_worker.js.in',
+                        '-P', f'{WEB}/write_service_worker.cmake'], check=True)
+        self.addCleanup(shutil.rmtree, folder)
+        return folder
+
+    @keeps_failure
+    def test_the_page_is_installable_as_a_game_in_landscape(self):
+        self.title()
+        self.kept()
+        errors = self.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {})['installabilityErrors']
+        self.assertEqual(errors, [])
+        manifest = self.driver.execute_cdp_cmd('Page.getAppManifest', {})
+        self.assertEqual(manifest['errors'], [])
+        parsed = manifest['data']
+        self.assertIn('"name": "找不同"', parsed)
+        self.assertIn('"display": "fullscreen"', parsed)
+        self.assertIn('"orientation": "landscape"', parsed)
+        for size in ('192x192', '512x512'):
+            self.assertIn(size, parsed)
+
+    @keeps_failure
+    def test_after_one_visit_the_game_starts_and_plays_with_no_network(self):
+        self.title()
+        kept = self.kept()
+        for name in ('index.html', 'page.js', 'spot-the-difference.js', 'spot-the-difference.wasm',
+                     'GameMing-subset.otf', 'manifest.webmanifest'):
+            self.assertIn(name, kept['files'])
+        self.server.stop()
+        self.addCleanup(self.server.serve)
+        self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+        self.driver.refresh()
+        start = self.title()
+        self.page.wait_for(lambda: distinct_colours(self.page.grab(start)) > 200, 'the title to be drawn')
+        level = self.open_level_1()
+        self.assertGreater(distinct_colours(self.page.grab(self.page.widget('game_1', 'Picture1'))), 200, level)
+
+    @keeps_failure
+    def test_a_new_build_replaces_the_kept_files_on_the_next_visit(self):
+        self.title()
+        first = self.kept()['cache']
+        self.assertEqual(self.markers(), [None, None])
+        self.server.stop()
+        self.addCleanup(lambda: (self.server.stop(), self.server.serve(page_case.PAGE_FOLDER)))
+        self.server.serve(self.another_build('new'))
+        # The next visit starts at once from the files kept, all of the first build, while the
+        # new build is fetched behind it; it takes over once the page runs.
+        self.driver.refresh()
+        self.title()
+        self.assertEqual(self.markers(), [None, None])
+        self.page.wait_for(lambda: (self.driver.execute_async_script(KEPT) or {}).get('cache') not in (None, first),
+                           'the new build kept in place of the first')
+        # The visit after it runs the new build, all of it.
+        self.driver.refresh()
+        self.title()
+        self.assertEqual(self.markers(), ['new', 'new'])
+
+
+if __name__ == '__main__':
+    page_case.run_tests()

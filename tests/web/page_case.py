@@ -1,0 +1,191 @@
+"""What the browser tests share: a fresh page in a fresh Chromium for every case, on a desktop's
+view or a device's, the steps every case takes (the title, a level started, a prompt answered),
+pressing the way the device does (a tap on a touch screen, a click elsewhere), checks of a
+window fitted to the view, and a failing case's screenshot and console kept.
+
+A test file runs with its page folder and the test option's password:
+    FILE.py PAGE_FOLDER PASSWORD [unittest arguments]
+"""
+import functools
+import os
+import sys
+import unittest
+
+from browser_page import Page, Server, chromium
+
+PAGE_FOLDER = PASSWORD = None
+TIME_UP = '糟糕！時間到了'
+BACKGROUND = (51, 51, 51)  # the page's own colour around the game's window
+
+
+def is_red(p):
+    return p[0] > 180 and p[1] < 90 and p[2] < 90
+
+
+def is_green(p):
+    return p[1] > 150 and p[0] < 110 and p[2] < 110
+
+
+def count(shot, test):
+    return sum(1 for row in shot[2] for p in row if test(p))
+
+
+def distinct_colours(shot):
+    return len({p for row in shot[2] for p in row})
+
+
+def keeps_failure(method):
+    """Saves the screen and the console of a failing case, then fails it."""
+    @functools.wraps(method)
+    def run(self):
+        try:
+            method(self)
+        except Exception:
+            folder = os.path.join(PAGE_FOLDER, '..', 'page-test-failures')
+            os.makedirs(folder, exist_ok=True)
+            base = os.path.join(folder, f'{type(self).__name__}.{method.__name__}')
+            self.page.save_screenshot(base + '.png')
+            with open(base + '.console.txt', 'w') as out:
+                out.write('\n'.join(self.page.console()))
+            raise
+    return run
+
+
+class PageCase(unittest.TestCase):
+    """A case on the game's page, served for the class, in a fresh browser for each case."""
+    pixel_ratio = 1
+    device = None  # browser_page.DEVICES' kind: a view, a ratio, and touch where it has a browser
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(PAGE_FOLDER)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+
+    def setUp(self):
+        self.driver = chromium(self.pixel_ratio, self.device)
+        self.addCleanup(self.driver.quit)
+        self.page = Page(self.driver, self.server.address)
+
+    @property
+    def touch(self):
+        return self.device is not None and self.device.browser is not None
+
+    def press(self, place, dx=None, dy=None):
+        """A tap on a touch screen, a click elsewhere."""
+        if self.touch:
+            self.page.tap(place, dx, dy)
+        else:
+            self.page.click(place, dx, dy)
+
+    def press_twice(self, place, dx=None, dy=None):
+        if self.touch:
+            self.page.double_tap(place, dx, dy)
+        else:
+            self.page.double_click(place, dx, dy)
+
+    def title(self):
+        return self.page.wait_for_window('Start', timeout=60)
+
+    def press_widget(self, window, name):
+        self.press(self.page.wait_for(lambda: self.page.widget(window, name), f'{window}.{name}'))
+
+    def open_level_1(self):
+        self.title()
+        self.press_widget('Start', 'Command1')
+        return self.page.wait_for_window('game_1')
+
+    def start_level(self, number):
+        self.press_widget(f'game_{number}', 'Command1')
+        self.page.wait_for(lambda: not self.page.widget(f'game_{number}', 'Command1')['visible'],
+                           'the level to start')
+
+    def time_left(self, level):
+        return float(self.page.widget(level, 'game_time_sec')['text'])
+
+    def find(self, level, k, side=0):
+        """Difference k found, through its hot-spot on one picture."""
+        self.press(self.page.widget(level, f'Label{k}_{side}'))
+        self.page.wait_for(lambda: self.page.window(level) is None
+                           or self.page.widget(level, f'Shape{k}_0')['visible'], f'difference {k}')
+
+    def unlock_test_option(self, level='game_1'):
+        """The password prompt by a double-click (a double tap) on the level's background."""
+        window = self.page.wait_for_window(level)
+        self.press_twice(window, 7, window['height'] * 0.35)
+        return self.page.wait_for_window(title='Enter Password')
+
+    def field(self, prompt):
+        return next(w for w in prompt['widgets'] if w['class'] == 'QLineEdit')
+
+    def answer_prompt(self, title, text):
+        prompt = self.page.wait_for_window(title=title)
+        self.press(self.field(prompt))
+        self.page.type(text + '\n')
+        self.page.wait_for(lambda: not self.page.window(title=title), f'the prompt "{title}" to close')
+
+    def view(self):
+        return self.driver.execute_script('return [innerWidth, innerHeight]')
+
+    def largest_scale(self, window):
+        """The largest scale at which a window, as the probe reports it, fits the view."""
+        width, height = self.view()
+        return min(width * self.page.scale / window['width'], height * self.page.scale / window['height'])
+
+    def fits(self, name):
+        """Whether the window lies in the view at nearly the largest scale that allows."""
+        window = self.page.window(name)
+        width, height = self.view()
+        return (window is not None and window['x'] >= 0 and window['y'] >= 0
+                and window['x'] + window['width'] <= width + 0.5 and window['y'] + window['height'] <= height + 0.5
+                and self.page.scale >= 0.85 * self.largest_scale(window))
+
+    def assert_fitted(self, name=None, title=None):
+        """The window (a game's, by name, or a dialog, by title) is whole in the view, and a
+        game's window as large as the view allows: at least 85 % of the largest size at which it
+        fits, and at least its design size in a view larger than that.
+        Judged on the page's layout and on the pixels: every window's box lies in the view, the
+        page does not scroll, and the page's background ends at the window's edges."""
+        window = self.page.wait_for_window(name, title)
+        width, height = self.view()
+        if name is not None:  # a game's window; a dialog has the scale of the window it is over
+            scale = self.page.scale
+            design = (window['width'] / scale, window['height'] / scale)
+            largest = self.largest_scale(window)
+            self.assertGreaterEqual(scale, 0.85 * largest, f'{name} at {scale:.3f} of {largest:.3f}')
+            if width >= design[0] and height >= design[1]:
+                self.assertGreaterEqual(scale, 1, f'{name} smaller than designed')
+        boxes = self.driver.execute_script('''
+            const screen = document.getElementById('qt-shadow-container').shadowRoot;
+            return [...screen.querySelectorAll('.qt-window')].filter((w) => w.style.display !== 'none')
+                .map((w) => { const r = w.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; });''')
+        for left, top, right, bottom in boxes:
+            self.assertTrue(left >= 0 and top >= 0 and right <= width + 0.5 and bottom <= height + 0.5,
+                            f'a window at {left, top, right, bottom} in a view of {width} x {height}')
+        scrolled = self.driver.execute_script(
+            'const e = document.scrollingElement; return [e.scrollWidth - innerWidth, e.scrollHeight - innerHeight, scrollX, scrollY]')
+        self.assertEqual(scrolled, [0, 0, 0, 0], 'the page scrolls')
+        if name is not None:
+            self.assert_drawn_where(window)
+
+    def assert_drawn_where(self, window):
+        """The page's background shows all around the window's place, and nowhere inside it."""
+        shot = self.page.screenshot(css_pixels=True)
+        button = self.driver.execute_script(
+            'const b = document.getElementById("full-screen"); if (b.hidden) return null;'
+            'const r = b.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom];')
+        if button:
+            shot.paste(BACKGROUND, tuple(round(v) for v in (button[0] - 1, button[1] - 1, button[2] + 1, button[3] + 1)))
+        mask = shot.point(lambda v: 0 if v == BACKGROUND[0] else 255).convert('L')
+        left, top, right, bottom = mask.getbbox()
+        expected = (window['x'], window['y'], window['x'] + window['width'], window['y'] + window['height'])
+        for drawn, placed in zip((left, top, right, bottom), expected):
+            self.assertAlmostEqual(drawn, placed, delta=2, msg=f'drawn at {left, top, right, bottom}, placed at {expected}')
+
+
+def run_tests():
+    global PAGE_FOLDER, PASSWORD
+    PAGE_FOLDER, PASSWORD = sys.argv[1], sys.argv[2]
+    unittest.main(module='__main__', argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
