@@ -78,7 +78,7 @@ enter() {
             shift 4
             mount --rbind /dev "$system/dev"
             mount -t proc proc "$system/proc"
-            mount -t sysfs sysfs "$system/sys"
+            mount -t sysfs sysfs "$system/sys" 2> /dev/null || true  # only what a browser may read there
             mount -t tmpfs tmpfs "$system/tmp"
             cp /etc/resolv.conf "$system/etc/resolv.conf"
             for ((i = 0; i < count; i++)); do
@@ -100,8 +100,9 @@ done
 case $action in
     install)
         make_system
-        # install_missing_packages.sh runs apt-get as root in there.
-        enter 0:0 "$here/install_missing_packages.sh" "$@"
+        # install_missing_packages.sh runs apt-get as root in there; the packages it fetched
+        # are not kept (the system is copied whole where a machine's cache is).
+        enter 0:0 bash -c '"$0" "$@" && apt-get clean' "$here/install_missing_packages.sh" "$@"
         ;;
     run)
         [ -f "$system/.complete" ] || make_system

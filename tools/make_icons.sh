@@ -14,4 +14,6 @@ for size in 16 22 24 32 48 64 128 256 512; do
     mkdir -p "$dir"
     rsvg-convert --width "$size" --height "$size" --output "$dir/$id.png" "$svg"
 done
-[ $# -eq 0 ] && rsvg-convert --width 192 --height 192 --output web/icon-192.png "$svg"
+if [ $# -eq 0 ]; then
+    rsvg-convert --width 192 --height 192 --output web/icon-192.png "$svg"
+fi
