@@ -6,6 +6,7 @@
 #include "app/game.h"
 #include "ui/dialogs.h"
 #include "ui/sequential_dialogs.h"
+#include "web/cancelled_touch.h"
 #include "web/page_sight.h"
 #include "web/text_entry.h"
 #include "web/view_fit.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
 
     static ModalDialogs modal_dialogs;
     static SequentialDialogs dialogs(modal_dialogs);
+    static CancelledTouch cancelled_touch;
     static ViewFit view_fit(*QGuiApplication::primaryScreen());
     static PageTextEntry text_entry(view_fit);
     static Game game(dialogs);

@@ -4,7 +4,8 @@ played by taps where the device has a touch screen and judged on the page's layo
 every window and dialog whole and fitted in the view; a device turned in the middle of a level
 keeps the level; the test option by a double tap and the device's own keyboard, keys one at a
 time and commits of several characters; two single taps that are not a double tap; a cancelled
-touch that loses no later tap; and time held while the page is out of sight.
+touch that presses nothing and loses no later tap; and time held while the page is out of
+sight.
 
     devices_test.py PAGE_FOLDER PASSWORD [unittest arguments]
 
@@ -158,7 +159,14 @@ class TouchTest(DeviceCase):
         self.press_widget('game_1', 'set_game_time')
         self.page.wait_for(lambda: self.driver.execute_script(
             'return document.activeElement.inputMode') == 'decimal', 'a keyboard for a number with a point')
-        self.enter('12.5')
+        # Typed, then answered by a tap on OK.
+        if self.device.browser == ANDROID:
+            self.page.commit('12.5')
+        else:
+            self.page.type('12.5')
+        prompt = self.page.wait_for(lambda: self.page.window(title='找不同'), 'the time prompt')
+        self.page.wait_for(lambda: self.field(self.page.window(title='找不同'))['text'] == '12.5', 'the time typed')
+        self.press(next(w for w in prompt['widgets'] if w.get('text') == 'OK'))
         self.page.wait_for(lambda: self.page.widget('game_1', 'game_time_sec')['text'] == '12.5', 'the time 12.5 shown')
 
     @keeps_failure
@@ -177,11 +185,25 @@ class TouchTest(DeviceCase):
         self.page.wait_for_window(title='Enter Password')
 
     @keeps_failure
-    def test_a_cancelled_touch_loses_no_later_tap(self):
+    def test_the_full_screen_button_beside_the_window_turns_the_page_full_screen(self):
+        self.begin()
+        self.open_level_1()
+        button = self.page.element('full-screen')
+        window = self.page.window('game_1')
+        beside = (button['x'] >= window['x'] + window['width'] or button['y'] >= window['y'] + window['height'])
+        self.assertTrue(beside, f'the button at {button} over the window at {window}')
+        self.page.tap(button)
+        self.page.wait_for(lambda: self.driver.execute_script('return !!document.fullscreenElement'), 'full screen')
+        self.page.wait_for(lambda: self.fits('game_1'), 'the level fitted to the full screen')
+
+    @keeps_failure
+    def test_a_cancelled_touch_presses_nothing_and_loses_no_later_tap(self):
         self.begin()
         button = self.page.widget('Start', 'Command1')
         self.page.touch('touchStart', self.page.page_point(button))
         self.page.touch('touchCancel')
+        time.sleep(1)
+        self.assertIsNotNone(self.page.window('Start'), 'a cancelled touch pressed the button')
         self.page.tap(button)
         self.page.wait_for_window('game_1')
 

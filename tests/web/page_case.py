@@ -169,6 +169,8 @@ class PageCase(unittest.TestCase):
         self.assertEqual(scrolled, [0, 0, 0, 0], 'the page scrolls')
         if name is not None:
             self.assert_drawn_where(window)
+            # No frame shows the caption: the page's title does.
+            self.assertEqual(self.driver.title, window['title'])
 
     def assert_drawn_where(self, window):
         """The page's background shows all around the window's place, and nowhere inside it."""
