@@ -10,8 +10,9 @@
 #   ./quickstart.sh test windows   the Windows build's tests under Wine, with the installer's
 #                                  (windows/cross_build.sh test; the first run builds Qt for Windows)
 #   ./quickstart.sh test web       the browser build's tests: the core under node, the page in
-#                                  headless Chromium (web/build.sh test; the first run builds Qt
-#                                  for WebAssembly)
+#                                  headless Chromium on desktops', phones' and tablets' views
+#                                  (web/build.sh test; the first run builds Qt for WebAssembly,
+#                                  on Debian 12 in a Debian 13 system that it makes once)
 #   ./quickstart.sh test all       all of the above: what CI runs
 #   ./quickstart.sh windows        the Windows installer and zip (windows/cross_build.sh package)
 #   ./quickstart.sh web            the page (web/build.sh page), served on 127.0.0.1:8000

@@ -1,88 +1,100 @@
-"""Figures of the page: the bytes a browser downloads, as sent with and without compression,
-and the time from opening the address until the title window is drawn, in fresh headless
-Chromiums (median and best of the runs).
+"""Figures of the page's start-up, beside a minimal Qt page built with the same Qt and loaded by
+the same page script (bench/minimal_web_page.cpp: one window, one button): the time from opening
+the address until the first window is drawn, on a first visit (a fresh browser) and on a repeat
+visit (the same browser again, from the files its service worker keeps), and the bytes the
+browser fetched until then; median, best and worst of the runs, the two pages taking turns.
 
-    /usr/bin/python3 bench/web_startup_bench.py [RUNS]
+    /usr/bin/python3 bench/web_startup_bench.py BUILD_FOLDER [RUNS]
 
-Reads build-web/web/page (the players' page, for the sizes) and build-web-test/web/page (the
-same page with the tests' probe, which tells when the title is up): web/build.sh page and
-web/build.sh test make them.
+BUILD_FOLDER is what web/build.sh bench makes (build-web-bench): the game's page in web/page,
+the minimal page in bench/minimal-page. RUNS defaults to 10.
 """
-import gzip
 import os
-import re
 import statistics
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
-from browser_page import chromium, served  # noqa: E402
-
-TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
+from browser_page import Server, chromium  # noqa: E402
 
 # Set before the page's own scripts: notes the time, from the start of the navigation, of the
-# first frame after the probe reports the title window.
+# second frame after the first of the toolkit's windows is shown, and the bytes fetched by then.
 WATCH = '''
 (function watch() {
-  const m = window.gameModule;
-  if (m && m._page_probe && m.UTF8ToString(m._page_probe()).includes('"name":"Start"')) {
-    requestAnimationFrame(() => requestAnimationFrame(() => { window.titleDrawnAt = performance.now(); }));
+  const container = document.getElementById('qt-shadow-container');
+  const shown = container && [...container.shadowRoot.querySelectorAll('.qt-window')]
+    .some((w) => w.style.display === 'block');
+  if (!shown) {
+    setTimeout(watch, 2);
     return;
   }
-  setTimeout(watch, 5);
+  requestAnimationFrame(() => requestAnimationFrame(() => {
+    const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+    window.firstWindowDrawn = { at: performance.now(), bytes: entries.reduce((sum, e) => sum + (e.transferSize || 0), 0) };
+  }));
 })();
 '''
 
 
-def page_files(folder):
-    """The files a browser fetches for the page: the page, what it names, the module."""
-    with open(os.path.join(folder, 'index.html'), encoding='utf-8') as page:
-        html = page.read()
-    names = ['index.html'] + re.findall(r'(?:src|href)="([^"#:]+)"', html)
-    module = re.search(r'data-module="([^"]+)"', html).group(1)
-    return sorted(set(names + [f'{module}.js', f'{module}.wasm']))
+def visit(driver, address):
+    """(seconds until the first window is drawn, bytes fetched until then) of one visit."""
+    driver.get(address)
+    for _ in range(1200):
+        drawn = driver.execute_script('return window.firstWindowDrawn || null')
+        if drawn:
+            return drawn['at'] / 1000, drawn['bytes']
+        time.sleep(0.025)
+    raise SystemExit(f'{address}: no window drawn within 30 s')
 
 
-def sizes(folder):
-    total_raw = total_gzip = 0
-    print(f'{"file":<28}{"bytes":>12}{"gzip -9":>12}')
-    for name in page_files(folder):
-        with open(os.path.join(folder, name), 'rb') as f:
-            data = f.read()
-        packed = len(gzip.compress(data, 9))
-        total_raw += len(data)
-        total_gzip += packed
-        print(f'{name:<28}{len(data):>12,}{packed:>12,}')
-    print(f'{"download":<28}{total_raw:>12,}{total_gzip:>12,}   ({total_gzip / 1e6:.1f} MB compressed)')
+def kept(driver):
+    """Waits until the page's service worker keeps its files, as a player's next visit finds."""
+    for _ in range(400):
+        if driver.execute_script('return !!navigator.serviceWorker.controller'):
+            return
+        time.sleep(0.05)
+    raise SystemExit('the page was not kept by its service worker')
 
 
-def start_up(folder, runs):
-    times = []
-    with served(folder) as address:
-        for _ in range(runs):
-            driver = chromium()
-            try:
-                driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
-                                       {'source': WATCH})
-                driver.get(address)
-                for _ in range(600):
-                    drawn = driver.execute_script('return window.titleDrawnAt || null')
-                    if drawn:
-                        times.append(drawn / 1000)
-                        break
-                    time.sleep(0.05)
-                else:
-                    raise SystemExit('the title did not come up within 30 s')
-            finally:
-                driver.quit()
-    print(f'title drawn after opening the address, {runs} fresh browsers: '
-          f'median {statistics.median(times):.2f} s, best {min(times):.2f} s, worst {max(times):.2f} s')
+def measure(address, figures):
+    driver = chromium()
+    try:
+        driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': WATCH})
+        first, first_bytes = visit(driver, address)
+        kept(driver)
+        repeat, repeat_bytes = visit(driver, address)
+    finally:
+        driver.quit()
+    for key, value in (('first', first), ('repeat', repeat), ('first_bytes', first_bytes),
+                       ('repeat_bytes', repeat_bytes)):
+        figures.setdefault(key, []).append(value)
 
 
 def main():
-    runs = int(sys.argv[1]) if len(sys.argv) > 1 else 10
-    sizes(os.path.join(TOP, 'build-web', 'web', 'page'))
-    start_up(os.path.join(TOP, 'build-web-test', 'web', 'page'), runs)
+    build = sys.argv[1]
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 10
+    pages = {'game': os.path.join(build, 'web', 'page'), 'minimal': os.path.join(build, 'bench', 'minimal-page')}
+    servers = {name: Server(folder) for name, folder in pages.items()}
+    figures = {name: {} for name in pages}
+    try:
+        for run in range(runs):
+            order = list(pages) if run % 2 == 0 else list(reversed(pages))
+            for name in order:
+                measure(servers[name].address, figures[name])
+    finally:
+        for server in servers.values():
+            server.stop()
+    print(f'{runs} runs of each page, taking turns; a fresh headless Chromium for each run')
+    for key, unit in (('first', 's'), ('repeat', 's'), ('first_bytes', 'B'), ('repeat_bytes', 'B')):
+        for name in pages:
+            values = figures[name][key]
+            if unit == 's':
+                print(f'{name}_{key}_s median {statistics.median(values):.3f} best {min(values):.3f} worst {max(values):.3f}')
+            else:
+                print(f'{name}_{key} median {statistics.median(values):,.0f}')
+    for key in ('first', 'repeat', 'first_bytes'):
+        ratio = statistics.median(figures['game'][key]) / statistics.median(figures['minimal'][key])
+        print(f'game_to_minimal_{key} {ratio:.2f}')
 
 
 if __name__ == '__main__':

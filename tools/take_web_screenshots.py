@@ -1,9 +1,12 @@
-"""The README's pictures of the page, taken in headless Chromium from the real game: the title,
-and level 1 in play with one difference found and the countdown running.
+"""The README's pictures of the page, taken in headless Chromium from the real game: the title
+and level 1 in play in a desktop's browser, and level 1 in play on a phone on its side and on
+a tablet held upright, played by taps, each with one difference found and the countdown
+running.
 
-    /usr/bin/python3 tools/take_web_screenshots.py
+    /usr/bin/python3 tools/take_web_screenshots.py [PAGE_FOLDER]
 
-Reads build-web-test/web/page (web/build.sh test makes it); writes docs/screenshots/web-*.png.
+Reads build-web-test/web/page unless told otherwise (web/build.sh test makes it); writes
+docs/screenshots/web-*.png, each the whole view at the device's own pixels.
 """
 import os
 import sys
@@ -11,29 +14,43 @@ import time
 
 TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
 sys.path.insert(0, os.path.join(TOP, 'tests', 'web'))
-from browser_page import Page, chromium, served  # noqa: E402
+from browser_page import DEVICES, Device, Page, chromium, served  # noqa: E402
+
+SHOTS = (('web-2-level-1.png', Device(1400, 760, 1)),
+         ('web-3-phone-on-its-side.png', DEVICES['phone on its side']),
+         ('web-4-tablet-upright.png', DEVICES['tablet upright']))
+
+
+def level_in_play(page, touch):
+    press = page.tap if touch else page.click
+    press(page.wait_for(lambda: page.widget('game_1', 'Command1'), 'the start button'))
+    page.wait_for(lambda: not page.widget('game_1', 'Command1')['visible'], 'the level to start')
+    press(page.widget('game_1', 'Label2_1'))
+    page.wait_for(lambda: page.widget('game_1', 'Shape2_0')['visible'], 'the circle')
+    time.sleep(2.5)
+    page.next_frame()
 
 
 def main():
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOP, 'build-web-test', 'web', 'page')
     out = os.path.join(TOP, 'docs', 'screenshots')
-    with served(os.path.join(TOP, 'build-web-test', 'web', 'page')) as address:
-        driver = chromium()
-        try:
-            page = Page(driver, address)
-            page.wait_for_window('Start', timeout=60)
-            time.sleep(0.5)
-            screen = {'x': 0, 'y': 0, 'width': 1280, 'height': 680}
-            page.save_screenshot(os.path.join(out, 'web-1-title.png'), screen)
-            page.click(page.widget('Start', 'Command1'))
-            page.wait_for_window('game_1')
-            page.click(page.wait_for(lambda: page.widget('game_1', 'Command1'), 'the start button'))
-            page.wait_for(lambda: not page.widget('game_1', 'Command1')['visible'], 'the level to start')
-            page.click(page.widget('game_1', 'Label2_1'))
-            time.sleep(2.5)
-            page.save_screenshot(os.path.join(out, 'web-2-level-1.png'), screen)
-        finally:
-            driver.quit()
-    print(f'wrote {out}/web-1-title.png and web-2-level-1.png')
+    with served(folder) as address:
+        for name, device in SHOTS:
+            driver = chromium(device=device)
+            try:
+                page = Page(driver, address)
+                touch = device.browser is not None
+                page.wait_for_window('Start', timeout=60)
+                page.next_frame()
+                if name == SHOTS[0][0]:
+                    page.save_screenshot(os.path.join(out, 'web-1-title.png'))
+                (page.tap if touch else page.click)(page.widget('Start', 'Command1'))
+                page.wait_for_window('game_1')
+                level_in_play(page, touch)
+                page.save_screenshot(os.path.join(out, name))
+            finally:
+                driver.quit()
+    print(f'wrote web-1-title.png and {", ".join(name for name, _ in SHOTS)} in {out}')
 
 
 if __name__ == '__main__':
