@@ -6,108 +6,105 @@ import { keepFiles } from './page_files.js';
 import { textEntry } from './page_text_entry.js';
 import { pageView } from './page_view.js';
 
-(() => {
-  'use strict';
-  const script = document.querySelector('script[data-module]');
-  const moduleName = script.dataset.module;
-  const screen = document.getElementById('screen');
-  const front = document.getElementById('front');
-  const progress = document.getElementById('progress');
-  const message = document.getElementById('message');
+const script = document.querySelector('script[data-module]');
+const moduleName = script.dataset.module;
+const screen = document.getElementById('screen');
+const front = document.getElementById('front');
+const progress = document.getElementById('progress');
+const message = document.getElementById('message');
 
-  function say(text, withProgress) {
-    message.textContent = text;
-    progress.hidden = !withProgress;
-    front.hidden = false;
-  }
+function say(text, withProgress) {
+  message.textContent = text;
+  progress.hidden = !withProgress;
+  front.hidden = false;
+}
 
-  function sayEnded() {
-    screen.hidden = true;
-    say('遊戲結束了。', false);
-    const again = document.createElement('a');
-    again.href = location.href;
-    again.textContent = '再玩一次';
-    message.append(' ', again);
-  }
+function sayEnded() {
+  screen.hidden = true;
+  say('遊戲結束了。', false);
+  const again = document.createElement('a');
+  again.href = location.href;
+  again.textContent = '再玩一次';
+  message.append(' ', again);
+}
 
-  // The progress bar follows a copy of the download.
-  async function follow(stream, total) {
-    const reader = stream.getReader();
-    let received = 0;
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done)
-        return;
-      received += value.length;
-      progress.value = Math.min(received / total, 1);
-    }
-  }
-
-  // The module, compiled while it downloads.
-  async function compile(url) {
-    const response = await fetch(url);
-    if (!response.ok)
-      throw new Error(`${url}: ${response.status} ${response.statusText}`);
-    // Content-Length is the compressed size where the server compresses: the bar may then
-    // fill early, never run over.
-    const total = Number(response.headers.get('Content-Length')) || 0;
-    let body = response.body;
-    if (body && total) {
-      const [forCompiler, forBar] = body.tee();
-      follow(forBar, total).catch(() => {});
-      body = forCompiler;
-    }
-    const wasm = new Response(body, { headers: { 'Content-Type': 'application/wasm' } });
-    if (WebAssembly.compileStreaming)
-      return WebAssembly.compileStreaming(wasm);
-    return WebAssembly.compile(await wasm.arrayBuffer());
-  }
-
-  function loadScript(url) {
-    return new Promise((resolve, reject) => {
-      const element = document.createElement('script');
-      element.src = url;
-      element.onload = resolve;
-      element.onerror = () => reject(new Error(`${url}: not loaded`));
-      document.head.append(element);
-    });
-  }
-
-  async function start() {
-    if (typeof WebAssembly !== 'object') {
-      say('這個瀏覽器不支援 WebAssembly，無法執行遊戲。請改用新版的 Chrome、Firefox、Safari 或 Edge。', false);
+// The progress bar follows a copy of the download.
+async function follow(stream, total) {
+  const reader = stream.getReader();
+  let received = 0;
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done)
       return;
-    }
-    say('載入中…', true);
-    const [wasmModule] = await Promise.all([compile(`${moduleName}.wasm`), loadScript(`${moduleName}.js`)]);
-    const createModule = window[script.dataset.entry] || window.createQtAppInstance;
-    if (typeof createModule !== 'function')
-      throw new Error(`${moduleName}.js: no entry function`);
-    say('啟動中…', false);
-    screen.hidden = false;
-    const config = {
-      qtContainerElements: [screen],
-      instantiateWasm(imports, done) {
-        WebAssembly.instantiate(wasmModule, imports).then((instance) => done(instance, wasmModule));
-        return {};
-      },
-      locateFile: (path) => path,
-      print: (text) => console.log(text),
-      printErr: (text) => console.warn(text),
-      onAbort: (what) => say(`遊戲出了錯，已經停止：${what}`, false),
-      gameEnded: sayEnded,
-      ...textEntry(),
-      ...pageView(),
-    };
-    const instance = await createModule(config);
-    window.gameModule = instance;
-    front.hidden = true;
-    keepFiles();
+    received += value.length;
+    progress.value = Math.min(received / total, 1);
   }
+}
 
-  start().catch((error) => {
-    console.error(error);
-    screen.hidden = true;
-    say(`遊戲載入失敗：${error.message}`, false);
+// The module, compiled while it downloads.
+async function compile(url) {
+  const response = await fetch(url);
+  if (!response.ok)
+    throw new Error(`${url}: ${response.status} ${response.statusText}`);
+  // Content-Length is the compressed size where the server compresses: the bar may then
+  // fill early, never run over.
+  const total = Number(response.headers.get('Content-Length')) || 0;
+  let body = response.body;
+  if (body && total) {
+    const [forCompiler, forBar] = body.tee();
+    follow(forBar, total).catch(() => {});
+    body = forCompiler;
+  }
+  const wasm = new Response(body, { headers: { 'Content-Type': 'application/wasm' } });
+  if (WebAssembly.compileStreaming)
+    return WebAssembly.compileStreaming(wasm);
+  return WebAssembly.compile(await wasm.arrayBuffer());
+}
+
+function loadScript(url) {
+  return new Promise((resolve, reject) => {
+    const element = document.createElement('script');
+    element.src = url;
+    element.onload = resolve;
+    element.onerror = () => reject(new Error(`${url}: not loaded`));
+    document.head.append(element);
   });
-})();
+}
+
+async function start() {
+  if (typeof WebAssembly !== 'object') {
+    say('這個瀏覽器不支援 WebAssembly，無法執行遊戲。請改用新版的 Chrome、Firefox、Safari 或 Edge。', false);
+    return;
+  }
+  say('載入中…', true);
+  const [wasmModule] = await Promise.all([compile(`${moduleName}.wasm`), loadScript(`${moduleName}.js`)]);
+  const createModule = window[script.dataset.entry] || window.createQtAppInstance;
+  if (typeof createModule !== 'function')
+    throw new Error(`${moduleName}.js: no entry function`);
+  say('啟動中…', false);
+  screen.hidden = false;
+  const config = {
+    qtContainerElements: [screen],
+    instantiateWasm(imports, done) {
+      WebAssembly.instantiate(wasmModule, imports).then((instance) => done(instance, wasmModule));
+      return {};
+    },
+    locateFile: (path) => path,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    onAbort: (what) => say(`遊戲出了錯，已經停止：${what}`, false),
+    gameEnded: sayEnded,
+    ...textEntry(),
+    ...pageView(),
+  };
+  const instance = await createModule(config);
+  window.gameModule = instance;
+  front.hidden = true;
+  keepFiles();
+}
+
+start().catch((error) => {
+  console.error(error);
+  screen.hidden = true;
+  say(`遊戲載入失敗：${error.message}`, false);
+});
