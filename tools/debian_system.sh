@@ -61,7 +61,11 @@ SOURCES
     $sudo touch "$system/.complete"
 }
 
-# COMMAND in the system, as USER[:GROUP], with the folders the builds share mounted.
+# COMMAND in the system, as USER[:GROUP], with the folders the builds share mounted: as root,
+# through the hidden action "mounted" below, in a mount namespace of its own where the machine
+# gives one. Inside another chroot (a CI run in one) it cannot, as that chroot's root is no
+# mount point; there the mounts are made beside the machine's own, one run at a time, and taken
+# down again when the command ends, however it ends.
 enter() {
     local user=$1
     shift
@@ -69,26 +73,61 @@ enter() {
     local shared=("$top" "$HOME")
     case $cache/ in "$HOME"/*) ;; *) shared+=("$cache") ;; esac
     [ -n "${QT_PREBUILT_DIR:-}" ] && [ -d "$QT_PREBUILT_DIR" ] && shared+=("$QT_PREBUILT_DIR")
-    # Mount, chroot and run: one script, in a mount namespace of its own.
-    # shellcheck disable=SC2016
-    $sudo env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin unshare --mount --propagation private \
-        bash -c '
-            set -eu
-            system=$1 user=$2 folder=$3 count=$4
-            shift 4
-            mount --rbind /dev "$system/dev"
-            mount -t proc proc "$system/proc"
-            mount -t sysfs sysfs "$system/sys" 2> /dev/null || true  # only what a browser may read there
-            mount -t tmpfs tmpfs "$system/tmp"
-            cp /etc/resolv.conf "$system/etc/resolv.conf"
-            for ((i = 0; i < count; i++)); do
-                mkdir -p "$system$1"
-                mount --bind "$1" "$system$1"
-                shift
-            done
-            exec chroot --userspec="$user" "$system" /usr/bin/env -C "$folder" "$@"
-        ' bash "$system" "$user" "$PWD" "${#shared[@]}" "${shared[@]}" \
-        /usr/bin/env "${environment[@]}" "$@"
+    local namespace=(env ONE_RUN_AT_A_TIME=1)
+    if $sudo unshare --mount --propagation private true 2> /dev/null; then
+        namespace=(unshare --mount --propagation private)
+    fi
+    $sudo env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$HOME" ${XDG_CACHE_HOME:+XDG_CACHE_HOME="$XDG_CACHE_HOME"} \
+        "${namespace[@]}" bash "$here/debian_system.sh" "$release" mounted "$user" "$PWD" \
+        "${#shared[@]}" "${shared[@]}" /usr/bin/env "${environment[@]}" "$@"
+}
+
+# As root: mounts what the system needs and the shared folders, runs the command there, and
+# takes every mount down again.
+#   mounted USER FOLDER COUNT SHARED_FOLDER... COMMAND...
+mounted() {
+    local user=$1 folder=$2 count=$3
+    shift 3
+    mounts=()  # global: the trap runs when the script ends
+    unmount() {
+        local i
+        for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
+            umount --recursive --lazy "${mounts[$i]}" 2> /dev/null || true
+        done
+    }
+    trap unmount EXIT
+    trap 'exit 130' INT TERM
+    if [ -n "${ONE_RUN_AT_A_TIME:-}" ]; then
+        exec 7> "$cache/debian-$release.mounts.lock"
+        flock 7
+        # What a run killed before it could take its mounts down left behind.
+        awk -v under="$system/" 'index($5, under) == 1 { print $5 }' /proc/self/mountinfo | sort -r \
+            | while read -r left; do umount --lazy "$left" 2> /dev/null || true; done
+    fi
+    # A /dev of its own with just the devices the builds and the browser open, each bound on
+    # its own: a mount left behind by a killed run is then nothing that a later rm -rf of the
+    # system could reach through to the machine's devices.
+    mount -t tmpfs -o mode=755 dev "$system/dev" && mounts+=("$system/dev")
+    mkdir -m 1777 "$system/dev/shm"
+    ln -s /proc/self/fd "$system/dev/fd"
+    local device
+    for device in null zero full random urandom tty; do
+        [ -e "/dev/$device" ] || continue
+        touch "$system/dev/$device"
+        mount --bind "/dev/$device" "$system/dev/$device"
+    done
+    mount -t proc proc "$system/proc" && mounts+=("$system/proc")
+    # Only what a browser may read there: not every machine lets a chroot mount it.
+    mount -t sysfs sysfs "$system/sys" 2> /dev/null && mounts+=("$system/sys")
+    mount -t tmpfs tmpfs "$system/tmp" && mounts+=("$system/tmp")
+    cp /etc/resolv.conf "$system/etc/resolv.conf"
+    local i
+    for ((i = 0; i < count; i++)); do
+        mkdir -p "$system$1"
+        mount --bind "$1" "$system$1" && mounts+=("$system$1")
+        shift
+    done
+    chroot --userspec="$user" "$system" /usr/bin/env -C "$folder" "$@"
 }
 
 # What the command keeps of the caller's environment: the settings the builds and tests read.
@@ -107,6 +146,10 @@ case $action in
     run)
         [ -f "$system/.complete" ] || make_system
         enter "$(id -u):$(id -g)" "$@"
+        ;;
+    mounted)
+        [ "$(id -u)" -eq 0 ] || { echo "$0: mounted is for root" >&2; exit 2; }
+        mounted "$@"
         ;;
     *)
         echo "$0: unknown action $action" >&2
