@@ -8,9 +8,7 @@
 #include <QAbstractButton>
 #include <QBackingStore>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QWindow>
 
 GameWindow::GameWindow(const QString& name, const QString& caption, const QRect& client_area)
@@ -21,13 +19,8 @@ GameWindow::GameWindow(const QString& name, const QString& caption, const QRect&
     setObjectName(name);
     setWindowTitle(caption);
     setPalette(game_palette());
-#ifdef Q_OS_WASM
-    // The browser's screen is the page's element, placed anywhere on the page: windows are
-    // placed within it.
-    setGeometry(client_area.translated(QGuiApplication::primaryScreen()->geometry().topLeft()));
-#else
+    // At its designed place; a page places its windows in the view itself (web/view_fit.h).
     setGeometry(client_area);
-#endif
     setFixedSize(client_area.size());
 }
 

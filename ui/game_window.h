@@ -1,10 +1,11 @@
 #pragma once
 
+#include "ui/double_click_guard.h"
 #include "ui/input_memory.h"
 
+#include <QPointer>
 #include <QWidget>
 
-class DoubleClickGuard;
 struct ScreenRecord;
 
 // Every window of the game: its name, its caption, its client area fixed at the designed place
@@ -45,5 +46,5 @@ private:
 
     InputMemory own_input_memory_;
     InputMemory* input_memory_ = &own_input_memory_;
-    DoubleClickGuard* double_click_guard_ = nullptr;  // made with the native window
+    QPointer<DoubleClickGuard> double_click_guard_;  // made with the native window, which owns it
 };
