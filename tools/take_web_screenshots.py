@@ -1,4 +1,4 @@
-"""The README's pictures of the page, taken in headless Chromium from the real game: the title
+"""The pictures of the page in the READMEs, taken in headless Chromium from the real game: the title
 and level 1 in play in a desktop's browser, and level 1 in play on a phone on its side and on
 a tablet held upright, played by taps, each with one difference found and the countdown
 running.
