@@ -1,25 +1,21 @@
 #include "app/application_setup.h"
 #include "app/game.h"
 #include "startup/command_line.h"
-#include "startup/display_check.h"
 #include "startup/platform_start_guard.h"
 #include "ui/dialogs.h"
 
 #include <QApplication>
 
-#include <optional>
 #include <variant>
 
 int main(int argc, char** argv)
 {
-    // Before the application object: --help, --version, usage errors and the lack of a
-    // display are answered without reaching the window system.
+    // Before the application object: --help, --version and usage errors are answered without
+    // reaching the window system.
     std::variant<Exit, ToolkitStart> start = read_command_line(argc, argv);
     if (const Exit* exit = std::get_if<Exit>(&start))
         return exit->report();
     ToolkitStart& toolkit = std::get<ToolkitStart>(start);
-    if (const std::optional<Exit> exit = missing_display(toolkit.request))
-        return exit->report();
 
     // A window system that cannot be started ends the program with one line, not an abort.
     PlatformStartGuard platform_start(toolkit.request);

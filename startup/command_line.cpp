@@ -34,7 +34,7 @@ QString help_text()
 // "-name=value": given -platform=offscreen it would quietly try its default platform instead.
 // So each option this reader accepted is handed on as "-name value", its value's bytes as they
 // came. Called only on arguments that parsed, which are all options of the toolkit.
-std::vector<std::string> handed_on(int argc, char** argv)
+std::vector<std::string> toolkit_words(int argc, char** argv)
 {
     std::vector<std::string> arguments{argc > 0 ? argv[0] : ""};
     for (int i = 1; i < argc; ++i) {
@@ -106,7 +106,7 @@ std::variant<Exit, ToolkitStart> read_command_line(int argc, char** argv)
     if (!parser.positionalArguments().isEmpty())
         return usage_error(QStringLiteral("unexpected argument '%1'; the game takes none.")
                                .arg(parser.positionalArguments().constFirst()));
-    std::vector<std::string> words = handed_on(argc, argv);
+    std::vector<std::string> words = toolkit_words(argc, argv);
     PlatformRequest request = PlatformRequest::read(words);
     return ToolkitStart{ToolkitArguments(std::move(words)), std::move(request)};
 }

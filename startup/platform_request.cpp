@@ -4,17 +4,6 @@
 
 #include <string_view>
 
-namespace {
-
-std::optional<QString> variable(const char* name)
-{
-    if (!qEnvironmentVariableIsSet(name))
-        return std::nullopt;
-    return qEnvironmentVariable(name);
-}
-
-}  // namespace
-
 PlatformRequest PlatformRequest::read(std::span<const std::string> arguments)
 {
     PlatformRequest request;
@@ -30,12 +19,6 @@ PlatformRequest PlatformRequest::read(std::span<const std::string> arguments)
         const QString value = QString::fromLocal8Bit(arguments[++i]);
         if (option->name == "platform")
             request.platform_argument = value;
-        else if (option->name == "display")
-            request.display_argument = value;
     }
-    request.platform_variable = qEnvironmentVariable("QT_QPA_PLATFORM");
-    request.x_display_variable = qEnvironmentVariable("DISPLAY");
-    request.wayland_display_variable = variable("WAYLAND_DISPLAY");
-    request.runtime_directory = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return request;
 }

@@ -3,26 +3,28 @@
 #include "startup/exit.h"
 #include "startup/platform_request.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
 #include <vector>
 
-// A message the toolkit logged while it tried to start its platform.
+// A message the toolkit logged while it tried to start its platform, kept whole (with where it
+// was logged) so that it can be handed on as it came if the start succeeds.
 struct LoggedMessage {
     QtMsgType type;
-    QString category;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
     QString text;
 };
 
-// The toolkit's fatal message ended its start. From what it was asked, what it logged before
-// and the fatal text, says what went wrong in one line, most telling first:
-// - a platform named that is not there (with the ones that are): status 2 when the command
-//   line named it, a usage error; 1 when QT_QPA_PLATFORM did;
-// - a display named but not reached, X or Wayland, each with where its name came from: 1;
-// - anything else, with the toolkit's reason as it gave it: 1.
-// The toolkit's texts are recognised where they are known; a text that is not still gives one
-// line of the last kind.
+// The toolkit's fatal message ended its start. Says what went wrong in one line, in the
+// toolkit's own words from what it logged before: each platform it could not find, with the
+// ones it has, a usage error (status 2) when the command line named the platform; each platform
+// it found but could not start, with the last line that platform logged before the toolkit gave
+// it up as its reason (status 1); otherwise the toolkit's fatal text (status 1).
 Exit describe_platform_start_failure(const PlatformRequest& request, const std::vector<LoggedMessage>& logged,
                                      const QString& fatal_text);
 

@@ -1,14 +1,6 @@
 #pragma once
 
-#include "startup/exit.h"
 #include "startup/platform_request.h"
-
-#include <QByteArray>
-#include <QString>
-#include <QtGlobal>
-
-#include <mutex>
-#include <vector>
 
 // Watches the toolkit start its platform, from before the application object is built until
 // confirm_started(). Meanwhile what the toolkit logs is held back. If the start fails, the
@@ -16,7 +8,7 @@
 // the player gets one line on stderr saying what went wrong (see platform_start_failure.h) and
 // the program ends with its status at once, so that nothing of a half-built toolkit runs after
 // it. If the start succeeds, what was held back goes to the message handler that was there
-// before, which takes over again. One at a time.
+// before, which takes over again. One guard at a time.
 class PlatformStartGuard {
 public:
     // What the application object will be asked to start (see read_command_line()).
@@ -28,24 +20,4 @@ public:
     // Once the application object is built. A platform without a screen has nowhere to show a
     // window (the toolkit would abort at the first one), so that ends the program too.
     void confirm_started();
-
-private:
-    struct HeldMessage {
-        QtMsgType type;
-        QByteArray file;
-        int line;
-        QByteArray function;
-        QByteArray category;
-        QString text;
-    };
-
-    static void hold(QtMsgType type, const QMessageLogContext& context, const QString& text);
-    [[noreturn]] static void fail(const Exit& exit);
-    void hand_back();
-
-    PlatformRequest request_;
-    std::mutex mutex_;
-    std::vector<HeldMessage> held_;
-    QtMessageHandler previous_handler_ = nullptr;
-    bool watching_ = false;
 };

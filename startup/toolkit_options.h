@@ -8,9 +8,9 @@
 struct ToolkitOption {
     std::string_view name;  // without its dash
     bool takes_value;
-    // Read while the toolkit picks and starts its platform. There each of these takes the next
-    // word as its value, whatever it looks like, and every other word is passed over on its
-    // own, so another option's value can read as one of these.
+    // Read when the toolkit picks its platform. At that point each of these takes the next
+    // word as its value, whatever it looks like. Every other word is passed over on its own,
+    // so another option's value can read as one of these.
     bool read_at_platform_start;
 };
 
