@@ -8,13 +8,13 @@
 #                                  short fuzz run (preset asan); both run the window tests on
 #                                  Wayland too
 #   ./quickstart.sh test windows   the Windows build's tests under Wine, with the installer's
-#                                  (windows/cross_build.sh test; the first run builds Qt for Windows)
+#                                  (windows/build.sh test; the first run builds Qt for Windows)
 #   ./quickstart.sh test web       the browser build's tests: the core under node, the page in
 #                                  headless Chromium on desktops', phones' and tablets' views
 #                                  (web/build.sh test; the first run builds Qt for WebAssembly,
 #                                  on Debian 12 in a Debian 13 system that it makes once)
 #   ./quickstart.sh test all       all of the above: what CI runs
-#   ./quickstart.sh windows        the Windows installer and zip (windows/cross_build.sh package)
+#   ./quickstart.sh windows        the Windows installer and zip (windows/build.sh package)
 #   ./quickstart.sh web            the page (web/build.sh page), served on 127.0.0.1:8000
 #                                  (WEB_PORT=N for another port)
 set -euo pipefail
@@ -25,23 +25,16 @@ usage() {
     exit 2
 }
 
+source desktop/packages.sh
+
 play() {
-    tools/install_missing_packages.sh cmake ninja-build g++ qt6-base-dev libgl-dev
+    tools/install_missing_packages.sh "${desktop_game_packages[@]}"
     cmake --workflow --preset game
     exec build-game/app/spot-the-difference
 }
 
 test_linux() {
-    # googletest for the core; a German locale proves the number rules ignore the locale; the
-    # CJK fonts let the picture and font tools run; clang for the sanitizer and fuzz builds, and
-    # llvm for its symbolizer, which names the frames of a sanitizer's report; the validators,
-    # the package tools and lintian for the desktop files and the Debian package, librsvg2-bin
-    # to check the icons against their SVG, and a headless Wayland compositor with Qt's Wayland
-    # platform for the window tests on Wayland. Packages named without a version, so that each
-    # release takes its own (clang 14 or 19).
-    tools/install_missing_packages.sh cmake ninja-build g++ qt6-base-dev libgl-dev \
-        libgtest-dev locales fonts-noto-cjk fonttools clang libclang-rt-dev llvm \
-        desktop-file-utils appstream lintian dpkg-dev file librsvg2-bin weston qt6-wayland
+    tools/install_missing_packages.sh "${desktop_test_packages[@]}"
     if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
         sudo=""
         [ "$(id -u)" -eq 0 ] || sudo="sudo"
@@ -61,14 +54,14 @@ test_all() {
     mkdir -p build
     local log=build/qt-builds.log
     echo "== Qt for Windows and for WebAssembly build in the background (log: $log) =="
-    setsid nice -n 19 bash -c 'windows/build_qt.sh && web/build_qt.sh' > "$log" 2>&1 &
+    setsid nice -n 19 bash -c 'windows/build.sh qt && web/build.sh qt' > "$log" 2>&1 &
     local qt_builds=$!
     trap 'kill -- -'"$qt_builds"' 2> /dev/null || true' EXIT
     test_linux
     echo "== Windows build =="
     wait "$qt_builds" || echo "The background Qt builds failed (log: $log); building them again" >&2
     grep '^Qt for' "$log" || true
-    windows/cross_build.sh test
+    windows/build.sh test
     echo "== browser build =="
     web/build.sh test
 }
@@ -82,10 +75,10 @@ web() {
 case "${1:-} ${2:-}" in
     "play ") play ;;
     "test "|"test linux") test_linux ;;
-    "test windows") windows/cross_build.sh test ;;
+    "test windows") windows/build.sh test ;;
     "test web") web/build.sh test ;;
     "test all") test_all ;;
-    "windows ") windows/cross_build.sh package ;;
+    "windows ") windows/build.sh package ;;
     "web ") web ;;
     *) usage ;;
 esac

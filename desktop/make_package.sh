@@ -9,7 +9,8 @@ set -euo pipefail
 build=$(realpath -m "${1:-$(dirname "$0")/../build-package}")
 cd "$(dirname "$0")/.."
 
-tools/install_missing_packages.sh cmake ninja-build g++ qt6-base-dev libgl-dev dpkg-dev file
+source desktop/packages.sh
+tools/install_missing_packages.sh "${desktop_package_packages[@]}"
 
 # CMake reads CXXFLAGS and LDFLAGS from the environment, but not CPPFLAGS.
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"

@@ -16,7 +16,7 @@ run_in_page_system() {
         shift
     done
     shift
-    local system=$web_dir/../tools/debian_system.sh
+    local system=$platform_dir/../tools/debian_system.sh
     "$system" "$page_release" install "${packages[@]}" >&2
     exec "$system" "$page_release" run "$@"
 }

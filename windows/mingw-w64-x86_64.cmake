@@ -1,5 +1,5 @@
 # Cross-compiles for 64-bit Windows with Debian's mingw-w64 (posix threads, which Qt needs).
-# Used both to build Qt for Windows (windows/build_qt.sh) and to build the game against it.
+# Used both to build Qt for Windows (windows/build.sh qt) and to build the game against it.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

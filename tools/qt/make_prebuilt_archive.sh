@@ -3,7 +3,7 @@
 # QT_PREBUILT_DIR, <folder name>.tar.xz, so that another machine (a CI cache) unpacks it instead
 # of building it:
 #   tools/qt/make_prebuilt_archive.sh QT_FOLDER [TARGET_FOLDER]   (default: the current folder)
-# e.g. tools/qt/make_prebuilt_archive.sh "$(windows/build_qt.sh | tail -n 1)" ../shared/prebuilt
+# e.g. tools/qt/make_prebuilt_archive.sh "$(windows/build.sh qt | tail -n 1)" ../shared/prebuilt
 # Prints the archive's path.
 set -euo pipefail
 [ $# -ge 1 ] && [ $# -le 2 ] || { echo "usage: $0 QT_FOLDER [TARGET_FOLDER]" >&2; exit 2; }

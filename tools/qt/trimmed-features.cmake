@@ -38,8 +38,7 @@ foreach(feature
         undoview calendarwidget datetimeedit keysequenceedit dial lcdnumber progressbar
         splitter toolbox textbrowser syntaxhighlighter commandlinkbutton
         splashscreen sizegrip rubberband whatsthis completer fscompleter effects
-        style-stylesheet)
-    string(REPLACE "-" "_" feature "${feature}")
+        style_stylesheet)
     set(FEATURE_${feature} OFF CACHE BOOL "")
 endforeach()
 
