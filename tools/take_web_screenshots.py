@@ -13,7 +13,7 @@ import sys
 import time
 
 TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
-sys.path.insert(0, os.path.join(TOP, 'tests', 'web'))
+sys.path.insert(0, os.path.join(TOP, 'driver'))
 from browser_page import DEVICES, Device, Page, chromium, served  # noqa: E402
 
 SHOTS = (('web-2-level-1.png', Device(1400, 760, 1)),

@@ -18,7 +18,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_case  # noqa: E402
 from browser_page import ANDROID, DEVICES, emulate, turned  # noqa: E402
-from page_case import TIME_UP, PageCase, keeps_failure  # noqa: E402
+from page_case import TIME_UP, PageCase  # noqa: E402
 
 DIFFERENCES = ((1, 3), (2, 5), (3, 10))
 
@@ -71,7 +71,6 @@ class DeviceCase(PageCase):
 class FitTest(DeviceCase):
     """Every window and dialog of a game, fitted to the view of one kind of device."""
 
-    @keeps_failure
     def test_every_window_and_dialog_is_whole_and_fitted(self):
         self.begin()
         self.assert_fitted('Start')
@@ -93,7 +92,6 @@ class FitTest(DeviceCase):
         self.press_widget('game_over', 'Label1')
         self.assert_fitted('Start')
 
-    @keeps_failure
     def test_three_levels_played_to_the_victory_screen(self):
         self.begin()
         self.open_level_1()
@@ -108,7 +106,6 @@ class FitTest(DeviceCase):
 class TurnTest(DeviceCase):
     """A phone or tablet turned in the middle of a level, and back."""
 
-    @keeps_failure
     def test_turning_in_the_middle_of_a_level_keeps_the_level(self):
         self.begin()
         self.open_level_1()
@@ -143,7 +140,6 @@ class TouchTest(DeviceCase):
         window = self.page.wait_for_window('game_1')
         return window, 7, window['height'] * 0.35
 
-    @keeps_failure
     def test_the_test_option_by_a_double_tap_and_the_device_keyboard(self):
         self.begin()
         self.open_level_1()
@@ -169,7 +165,6 @@ class TouchTest(DeviceCase):
         self.press(next(w for w in prompt['widgets'] if w.get('text') == 'OK'))
         self.page.wait_for(lambda: self.page.widget('game_1', 'game_time_sec')['text'] == '12.5', 'the time 12.5 shown')
 
-    @keeps_failure
     def test_two_single_taps_on_one_place_are_not_a_double_tap(self):
         self.begin()
         self.open_level_1()
@@ -184,7 +179,6 @@ class TouchTest(DeviceCase):
         self.page.double_tap(*place)
         self.page.wait_for_window(title='Enter Password')
 
-    @keeps_failure
     def test_the_full_screen_button_beside_the_window_turns_the_page_full_screen(self):
         self.begin()
         self.open_level_1()
@@ -196,7 +190,6 @@ class TouchTest(DeviceCase):
         self.page.wait_for(lambda: self.driver.execute_script('return !!document.fullscreenElement'), 'full screen')
         self.page.wait_for(lambda: self.fits('game_1'), 'the level fitted to the full screen')
 
-    @keeps_failure
     def test_a_cancelled_touch_presses_nothing_and_loses_no_later_tap(self):
         self.begin()
         button = self.page.widget('Start', 'Command1')
@@ -211,7 +204,6 @@ class TouchTest(DeviceCase):
 class OutOfSightTest(PageCase):
     """A countdown in a tab the player leaves."""
 
-    @keeps_failure
     def test_the_countdown_holds_while_the_tab_is_hidden_and_goes_on_after(self):
         self.open_level_1()
         self.start_level(1)

@@ -15,7 +15,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_case  # noqa: E402
-from page_case import PageCase, distinct_colours, keeps_failure  # noqa: E402
+from page_case import PageCase, distinct_colours  # noqa: E402
 
 WEB = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'web')
 
@@ -65,7 +65,6 @@ class KeptPageTest(PageCase):
         self.addCleanup(shutil.rmtree, folder)
         return folder
 
-    @keeps_failure
     def test_the_page_is_installable_as_a_game_in_landscape(self):
         self.title()
         self.kept()
@@ -80,7 +79,6 @@ class KeptPageTest(PageCase):
         for size in ('192x192', '512x512'):
             self.assertIn(size, parsed)
 
-    @keeps_failure
     def test_after_one_visit_the_game_starts_and_plays_with_no_network(self):
         self.title()
         kept = self.kept()
@@ -96,7 +94,6 @@ class KeptPageTest(PageCase):
         level = self.open_level_1()
         self.assertGreater(distinct_colours(self.page.grab(self.page.widget('game_1', 'Picture1'))), 200, level)
 
-    @keeps_failure
     def test_a_new_build_replaces_the_kept_files_on_the_next_visit(self):
         self.title()
         first = self.kept()['cache']

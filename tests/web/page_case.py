@@ -11,7 +11,8 @@ import os
 import sys
 import unittest
 
-from browser_page import Page, Server, chromium
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'driver'))
+from browser_page import Page, Server, chromium  # noqa: E402
 
 PAGE_FOLDER = PASSWORD = None
 TIME_UP = '糟糕！時間到了'
@@ -52,9 +53,16 @@ def keeps_failure(method):
 
 
 class PageCase(unittest.TestCase):
-    """A case on the game's page, served for the class, in a fresh browser for each case."""
+    """A case on the game's page, served for the class, in a fresh browser for each case; a
+    failing case keeps its screenshot and console."""
     pixel_ratio = 1
     device = None  # browser_page.DEVICES' kind: a view, a ratio, and touch where it has a browser
+
+    def __init_subclass__(cls, **kwargs):
+        super().__init_subclass__(**kwargs)
+        for name, method in list(vars(cls).items()):
+            if name.startswith('test') and callable(method):
+                setattr(cls, name, keeps_failure(method))
 
     @classmethod
     def setUpClass(cls):

@@ -12,11 +12,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_case  # noqa: E402
-from page_case import TIME_UP, PageCase, count, distinct_colours, is_green, is_red, keeps_failure  # noqa: E402
+from page_case import TIME_UP, PageCase, count, distinct_colours, is_green, is_red  # noqa: E402
 
 
 class PlayTest(PageCase):
-    @keeps_failure
     def test_title_is_drawn_and_its_button_opens_level_1(self):
         start = self.title()
         button = self.page.widget('Start', 'Command1')
@@ -29,10 +28,8 @@ class PlayTest(PageCase):
         self.assertGreater(distinct_colours(self.page.grab(self.page.widget('game_1', 'Picture1'))), 200)
         self.assertTrue(self.page.widget('game_1', 'Command1')['visible'])
 
-    @keeps_failure
     def test_a_hit_circles_in_red_on_both_pictures_and_a_miss_costs_five_seconds(self):
-        self.press(self.title() and self.page.widget('Start', 'Command1'))
-        self.page.wait_for_window('game_1')
+        self.open_level_1()
         self.start_level(1)
         markers = [self.page.widget('game_1', f'Shape1_{side}') for side in (0, 1)]
         red_before = [count(self.page.grab(m), is_red) for m in markers]
@@ -50,10 +47,8 @@ class PlayTest(PageCase):
         self.page.wait_for(lambda: self.time_left('game_1') <= before - 5, 'the five seconds taken')
         self.assertGreaterEqual(self.time_left('game_1'), before - 6)
 
-    @keeps_failure
     def test_password_set_game_time_and_a_time_out_to_game_over_and_back_to_the_title(self):
-        self.press(self.title() and self.page.widget('Start', 'Command1'))
-        level = self.page.wait_for_window('game_1')
+        level = self.open_level_1()
         self.assertFalse(self.page.widget('game_1', 'set_game_time')['visible'])
         # The hidden test option: a double-click on the window's own background.
         self.page.double_click(level, 7, 200)
@@ -79,9 +74,8 @@ class PlayTest(PageCase):
         self.press_widget('game_over', 'Label1')
         self.title()
 
-    @keeps_failure
     def test_three_levels_to_the_victory_screen(self):
-        self.press(self.title() and self.page.widget('Start', 'Command1'))
+        self.open_level_1()
         for number, differences in ((1, 3), (2, 5), (3, 10)):
             name = f'game_{number}'
             self.page.wait_for_window(name)
@@ -104,10 +98,8 @@ class PlayTest(PageCase):
 class SharpPicturesTest(PageCase):
     pixel_ratio = 2
 
-    @keeps_failure
     def test_pictures_are_drawn_at_the_screens_pixel_ratio(self):
-        self.press(self.title() and self.page.widget('Start', 'Command1'))
-        self.page.wait_for_window('game_1')
+        self.open_level_1()
         self.start_level(1)
         width, height, rows = self.page.grab(self.page.widget('game_1', 'Picture1'))
         self.assertEqual(width, round(2 * self.page.widget('game_1', 'Picture1')['width']))

@@ -1,7 +1,8 @@
 """The game's page in a real headless Chromium, driven as a player would: clicks, taps and keys
 sent as the browser's own input events, at the places of the game's widgets, on the views of
-desktops, laptops, tablets and phones, and screenshots of the screen read back as pixels.
-Shared by the browser tests, the start-up benchmark and the screenshot tools."""
+desktops, laptops, tablets and phones, and screenshots of the screen read back as pixels. The
+browser's side of the driver that the window tests, tools and benchmarks share: the page's
+tests (tests/web/), the start-up benchmark and the screenshot tool."""
 import base64
 import collections
 import contextlib
@@ -18,7 +19,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SERVER = os.path.join(HERE, '..', '..', 'web', 'serve.py')
+SERVER = os.path.join(HERE, '..', 'web', 'serve.py')
 
 ANDROID = ('Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) '
            'Chrome/130.0.0.0 Mobile Safari/537.36', 'Linux armv8l')
