@@ -24,4 +24,5 @@ bool ManualClock::eventFilter(QObject* watched, QEvent* event)
 void tick(QTimer& timer)
 {
     QMetaObject::invokeMethod(&timer, "timeout");
+    QCoreApplication::sendPostedEvents();
 }

@@ -16,5 +16,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// One expiration of the timer, delivered as its own would be.
+// One expiration of the timer, delivered as its own would be: from the event loop, which then
+// goes on with what the handler posted (a dialog's later answer among them).
 void tick(QTimer& timer);

@@ -17,27 +17,36 @@ struct Prompt {
 };
 
 // The one seam for modal message boxes and text prompts: windows ask through it, tests answer.
-// Both calls block until the player closes the dialog; timers keep ticking meanwhile.
+// While a dialog is open the program's windows take no clicks and timers keep ticking; what
+// follows from it is handed over as a function, run once the player has closed it. Where the
+// dialog waits in an event loop of its own (ModalDialogs) that is before the call returns;
+// where nothing may wait (the browser's one thread, OpenDialogs) it is later, from the event
+// loop. So nothing of a caller's handler comes after the call.
 class Dialogs {
 public:
+    using Closed = std::function<void()>;
+    using Answered = std::function<void(const QString& text)>;
+
     virtual ~Dialogs() = default;
     // The text, one OK button, no icon, the program's title.
-    virtual void message(QWidget* parent, const QString& text) = 0;
-    // The prompt's text and title, a field, OK and Cancel. Cancel gives an empty text.
-    virtual QString prompt(QWidget* parent, const Prompt& prompt) = 0;
-    // A message, then what follows from it once the player has closed it. Here at once; a
-    // platform that cannot wait on two dialogs at a time may show it later (see
-    // SequentialDialogs).
-    virtual void message_then(QWidget* parent, const QString& text, const std::function<void()>& after)
-    {
-        message(parent, text);
-        after();
-    }
+    virtual void message(QWidget* parent, const QString& text, Closed closed) = 0;
+    // The prompt's text and title, a field, OK and Cancel; Cancel answers an empty text.
+    virtual void prompt(QWidget* parent, const Prompt& prompt, Answered answered) = 0;
 };
 
-// The real dialogs.
+// The real dialogs, each waiting for the player in exec().
 class ModalDialogs : public Dialogs {
 public:
-    void message(QWidget* parent, const QString& text) override;
-    QString prompt(QWidget* parent, const Prompt& prompt) override;
+    void message(QWidget* parent, const QString& text, Closed closed) override;
+    void prompt(QWidget* parent, const Prompt& prompt, Answered answered) override;
+};
+
+// The same dialogs shown without waiting: the call returns at once and the dialog's signal
+// hands on the answer. A dialog opened over another (a time-out over a prompt) is on top and
+// answered first, as with nested waits. A dialog goes with its parent: closed unanswered if the
+// parent is destroyed first.
+class OpenDialogs : public Dialogs {
+public:
+    void message(QWidget* parent, const QString& text, Closed closed) override;
+    void prompt(QWidget* parent, const Prompt& prompt, Answered answered) override;
 };

@@ -231,7 +231,7 @@ void LevelWindow::follow_up(Level::Outcome outcome)
     case Level::Outcome::time_out:
         // The green circles are on screen before the box opens over the level.
         repaint();
-        dialogs_.message_then(this, text(level_.record().time_out_message), [this] { Q_EMIT timed_out(); });
+        dialogs_.message(this, text(level_.record().time_out_message), [this] { Q_EMIT timed_out(); });
         break;
     case Level::Outcome::victory:
         Q_EMIT victory();
@@ -287,12 +287,12 @@ void LevelWindow::on_blink_tick()
 
 void LevelWindow::on_set_game_time()
 {
-    const QString entry =
-        dialogs_.prompt(this, {.text = QString::fromUtf8(window_text::time_prompt),
-                               .title = {},
-                               .takes = Qt::ImhFormattedNumbersOnly});
-    level_.set_game_time(entry.toStdString());
-    show_state();
+    dialogs_.prompt(this,
+                    {.text = QString::fromUtf8(window_text::time_prompt), .title = {}, .takes = Qt::ImhFormattedNumbersOnly},
+                    [this](const QString& entry) {
+                        level_.set_game_time(entry.toStdString());
+                        show_state();
+                    });
 }
 
 bool LevelWindow::eventFilter(QObject*, QEvent* event)
@@ -316,11 +316,13 @@ void LevelWindow::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
     if (event->button() != Qt::LeftButton || !last_press_on_background_)
         return;
-    const QString entry = dialogs_.prompt(this,
-                                          {.text = QString::fromUtf8(window_text::password_prompt),
-                                           .title = QString::fromUtf8(window_text::password_title),
-                                           .secret = true,
-                                           .takes = Qt::ImhDigitsOnly});
-    level_.unlock(entry.toStdString());
-    show_state();
+    dialogs_.prompt(this,
+                    {.text = QString::fromUtf8(window_text::password_prompt),
+                     .title = QString::fromUtf8(window_text::password_title),
+                     .secret = true,
+                     .takes = Qt::ImhDigitsOnly},
+                    [this](const QString& entry) {
+                        level_.unlock(entry.toStdString());
+                        show_state();
+                    });
 }

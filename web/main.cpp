@@ -5,7 +5,6 @@
 #include "app/application_setup.h"
 #include "app/game.h"
 #include "ui/dialogs.h"
-#include "ui/sequential_dialogs.h"
 #include "web/cancelled_touch.h"
 #include "web/page_sight.h"
 #include "web/text_entry.h"
@@ -13,6 +12,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <emscripten.h>
 
@@ -36,8 +36,8 @@ int main(int argc, char** argv)
     static QApplication app(argc, argv);
     set_up_application(app);
 
-    static ModalDialogs modal_dialogs;
-    static SequentialDialogs dialogs(modal_dialogs);
+    // The page's one thread cannot wait in a dialog: each is answered from the event loop.
+    static OpenDialogs dialogs;
     static CancelledTouch cancelled_touch;
     static ViewFit view_fit(*QGuiApplication::primaryScreen());
     static PageTextEntry text_entry(view_fit);

@@ -142,6 +142,13 @@ bool PageTextEntry::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
+    if (event->type() == QEvent::WindowUnblocked && blocked_ != nullptr && watched == blocked_->window()) {
+        QLineEdit* field = blocked_;
+        blocked_ = nullptr;
+        if (field->hasFocus() && field_ == nullptr)
+            open(*field);
+        return false;
+    }
     if (watched != field_ && (field_ == nullptr || watched != field_->window()))
         return false;
     switch (event->type()) {
@@ -150,6 +157,12 @@ bool PageTextEntry::eventFilter(QObject* watched, QEvent* event)
         place();
         break;
     case QEvent::Hide:
+        close();
+        break;
+    // Under a dialog opened over the prompt (the time-out's box), what the player types goes to
+    // that dialog, as the toolkit's modality sends it; the field comes back with the prompt.
+    case QEvent::WindowBlocked:
+        blocked_ = field_;
         close();
         break;
     default:

@@ -36,5 +36,6 @@ private:
 
     const ViewFit& fit_;
     QPointer<QLineEdit> field_;
+    QPointer<QLineEdit> blocked_;  // the field under a dialog opened over its prompt
     bool copying_ = false;  // the page's text going into the field
 };

@@ -157,12 +157,13 @@ private:
             dialog->close();
         });
         if (kind == "message box")
-            dialogs.message(nullptr, QStringLiteral("糟糕！時間到了"));
+            dialogs.message(nullptr, QStringLiteral("糟糕！時間到了"), [] {});
         else
             dialogs.prompt(nullptr,
                            {.text = QStringLiteral("請輸入密碼"),
                             .title = QStringLiteral("Enter Password"),
-                            .secret = true});
+                            .secret = true},
+                           [](const QString&) {});
     }
 
     void add_palette_rows(const char* text, const Scene& scene, double minimum)

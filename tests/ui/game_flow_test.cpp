@@ -8,7 +8,6 @@
 #include "ui/level_window.h"
 #include "ui/picture_box.h"
 #include "ui/picture_window.h"
-#include "ui/sequential_dialogs.h"
 #include "ui/start_window.h"
 #include "ui/twips.h"
 
@@ -38,7 +37,6 @@ class GameFlowTest : public QObject {
 private:
     ManualClock clock_;
     std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<SequentialDialogs> sequential_;  // the browser's, over the scripted ones
     std::unique_ptr<Game> game_;
 
     void expect_one_window(QWidget& which)
@@ -91,7 +89,6 @@ private Q_SLOTS:
     void cleanup()
     {
         game_.reset();
-        sequential_.reset();
         dialogs_.reset();
     }
 
@@ -214,36 +211,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("time_after");
         QTest::addColumn<bool>("test_button_after");
-        QTest::addColumn<bool>("sequential");
-        for (const bool sequential : {false, true}) {
-            const char* dialogs = sequential ? "one dialog at a time" : "nested dialogs";
-            QTest::addRow("password prompt, right password, %s", dialogs)
-                << false << right_password() << "100" << true << sequential;
-            QTest::addRow("password prompt, wrong password, %s", dialogs)
-                << false << right_password() + "1" << "100" << false << sequential;
-            QTest::addRow("time prompt, 30 seconds, %s", dialogs) << true << "30" << "30" << false << sequential;
-            QTest::addRow("time prompt, Cancel, %s", dialogs) << true << "" << "100" << false << sequential;
-        }
+        QTest::newRow("password prompt, right password") << false << right_password() << "100" << true;
+        QTest::newRow("password prompt, wrong password") << false << right_password() + "1" << "100" << false;
+        QTest::newRow("time prompt, 30 seconds") << true << "30" << "30" << false;
+        QTest::newRow("time prompt, Cancel") << true << "" << "100" << false;
     }
 
-    // Catches a countdown that stops behind a prompt, a time-out there that is not carried
-    // out to the end, or a prompt answer lost or applied elsewhere once the level has moved on.
-    // Where dialogs cannot nest (the browser), the time-out's box follows the prompt instead of
-    // opening over it, and the game ends the same.
+    // Catches a countdown that stops behind a prompt, a time-out there whose box waits for the
+    // prompt or that is not carried out to the end, or a prompt answer lost or applied
+    // elsewhere once the level has moved on.
     void time_out_behind_an_open_prompt()
     {
         QFETCH(bool, time_prompt);
         QFETCH(QString, answer);
         QFETCH(QString, time_after);
         QFETCH(bool, test_button_after);
-        QFETCH(bool, sequential);
-        if (sequential) {
-            game_.reset();
-            sequential_ = std::make_unique<SequentialDialogs>(*dialogs_);
-            game_ = std::make_unique<Game>(*sequential_);
-            game_->open();
-            QVERIFY(QTest::qWaitForWindowExposed(&game_->start()));
-        }
         click_widget(game_->start(), "Command1");
         LevelWindow& window = game_->level(1);
         if (time_prompt) {
@@ -270,7 +252,7 @@ private Q_SLOTS:
 
         QCOMPARE(dialogs_->asked.size(), std::size_t{2});
         QCOMPARE(dialogs_->asked[1].text, QStringLiteral("糟糕！時間到了"));
-        QCOMPARE(game_over_under_prompt, !sequential);
+        QVERIFY(game_over_under_prompt);
         QVERIFY(level_under_time_out_box);
         expect_one_window(game_->game_over());
         expect_starting_state(window);

@@ -92,16 +92,17 @@ public:
 
     Tally tally;
 
-    void message(QWidget* parent, const QString& text) override
+    void message(QWidget* parent, const QString& text, Closed closed) override
     {
         ++tally.time_outs;
         if (prompts_open_ > 0)
             ++tally.time_outs_behind_prompt;
         note(QStringLiteral("  message box \"%1\"").arg(text));
         while_open(parent);
+        closed();
     }
 
-    QString prompt(QWidget* parent, const Prompt& asked) override
+    void prompt(QWidget* parent, const Prompt& asked, Answered answered) override
     {
         const bool secret = asked.secret;
         ++(secret ? tally.password_prompts : tally.time_prompts);
@@ -111,7 +112,7 @@ public:
         const QString answer = random_answer(secret);
         note(QStringLiteral("  %1 prompt answered \"%2\"")
                  .arg(secret ? QStringLiteral("password") : QStringLiteral("time"), answer));
-        return answer;
+        answered(answer);
     }
 
 private:

@@ -1,7 +1,7 @@
 """The game's page in headless Chromium, played as a player would and judged on the screen's
 pixels: the title, a level's start, hits and misses, the password and Set Game Time, a time-out
-to the game-over screen and back to the title, the three levels to the victory screen, and the
-pictures at a device pixel ratio of 2.
+to the game-over screen and back to the title, a time-out while the password prompt is open,
+the three levels to the victory screen, and the pictures at a device pixel ratio of 2.
 
     page_test.py PAGE_FOLDER PASSWORD [unittest arguments]
 
@@ -71,6 +71,40 @@ class PlayTest(PageCase):
         over = self.page.wait_for_window('game_over')
         self.assertIsNone(self.page.window('game_1'))
         self.assertGreater(distinct_colours(self.page.grab(over)), 50)
+        self.press_widget('game_over', 'Label1')
+        self.title()
+
+    def test_a_time_out_behind_the_password_prompt_opens_its_box_over_the_prompt(self):
+        level = self.open_level_1()
+        self.page.double_click(level, 7, 200)
+        self.answer_prompt('Enter Password', page_case.PASSWORD)
+        self.press_widget('game_1', 'set_game_time')
+        self.answer_prompt('找不同', '2')
+        self.page.wait_for(lambda: self.page.widget('game_1', 'game_time_sec')['text'] == '2', 'the time 2 shown')
+        self.start_level(1)
+        self.page.double_click(level, 7, 200)
+        self.page.wait_for_window(title='Enter Password')
+        # The box opens while the prompt waits, over it, and takes the input.
+        box = self.page.wait_for(lambda: self.page.widget(None, text=TIME_UP, window_title='找不同'),
+                                 'the time-out box', timeout=15)
+        box_window = self.page.wait_for(lambda: (w := self.page.window(title='找不同')) and w['active'] and w,
+                                        'the box to take the input')
+        self.assertIsNotNone(self.page.window(title='Enter Password'))
+        self.page.click(next(w for w in box_window['widgets'] if w.get('text') == 'OK'))
+        # The moves of a time-out, under the prompt; the game-over screen takes no click while
+        # the prompt is open.
+        over = self.page.wait_for_window('game_over')
+        self.assertIsNone(self.page.window('game_1'))
+        prompt = self.page.window(title='Enter Password')
+        self.assertIsNotNone(prompt)
+        label = self.page.widget('game_over', 'Label1')
+        outside = [(x, y) for x in (4, label['width'] - 4) for y in (4, label['height'] - 4)
+                   if not (prompt['x'] <= label['x'] + x <= prompt['x'] + prompt['width']
+                           and prompt['y'] <= label['y'] + y <= prompt['y'] + prompt['height'])]
+        self.page.click(label, *outside[0])
+        self.page.next_frame()
+        self.assertIsNotNone(self.page.window('game_over'), over)
+        self.answer_prompt('Enter Password', page_case.PASSWORD)
         self.press_widget('game_over', 'Label1')
         self.title()
 
