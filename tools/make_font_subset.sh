@@ -45,11 +45,12 @@ else:
 PY
 )
 
-# Printable ASCII on top of the list, for numbers typed into the prompts. No layout features,
+# Printable ASCII on top of the list, for numbers typed into the prompts, and the black circle
+# that a password field shows for each character typed where its font has one. No layout features,
 # hints, vertical metrics or subroutines: the texts are set horizontally and plainly, and a
 # flat charstring table is smaller at this glyph count.
 pyftsubset "$source_font" --font-number="$font_number" \
-    --text-file="$work/texts.txt" --unicodes=U+0020-007E \
+    --text-file="$work/texts.txt" --unicodes=U+0020-007E,U+25CF \
     --layout-features= --no-hinting --desubroutinize \
     --drop-tables+=VORG,vhea,vmtx,BASE,GDEF \
     --name-IDs=0,1,2,3,4,5,6,7,8,9,11,12,13,14 \

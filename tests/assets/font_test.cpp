@@ -7,8 +7,10 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRawFont>
+#include <QStyle>
 #include <QTextLayout>
 #include <QtTest>
 
@@ -85,6 +87,16 @@ void FontTest::bundled_font_covers_text_data()
         text.removeIf([](QChar c) { return c.unicode() < 0x80 && !c.isPrint(); });
         QTest::newRow(qPrintable(QStringLiteral("page: ") + name)) << text;
     }
+    // What the player types into a prompt, and the password field's mask for it, which the
+    // style draws from the field's font: in the browser no other font has it.
+    QString typed;
+    for (char16_t c = 0x20; c < 0x7f; ++c)
+        typed += QChar(c);
+    QTest::newRow("typed: printable ASCII") << typed;
+    QLineEdit password;
+    password.setEchoMode(QLineEdit::Password);
+    QTest::newRow("password mask")
+        << QString(QChar(password.style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, &password)));
 }
 
 // Catches a text added to the program or its page without regenerating the font subset.

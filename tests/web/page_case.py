@@ -27,6 +27,10 @@ def is_green(p):
     return p[1] > 150 and p[0] < 110 and p[2] < 110
 
 
+def is_dark(p):
+    return max(p) < 80
+
+
 def count(shot, test):
     return sum(1 for row in shot[2] for p in row if test(p))
 

@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_case  # noqa: E402
-from page_case import TIME_UP, PageCase, count, distinct_colours, is_green, is_red  # noqa: E402
+from page_case import TIME_UP, PageCase, count, distinct_colours, is_dark, is_green, is_red  # noqa: E402
 
 
 class PlayTest(PageCase):
@@ -50,9 +50,16 @@ class PlayTest(PageCase):
     def test_password_set_game_time_and_a_time_out_to_game_over_and_back_to_the_title(self):
         level = self.open_level_1()
         self.assertFalse(self.page.widget('game_1', 'set_game_time')['visible'])
-        # The hidden test option: a double-click on the window's own background.
+        # The hidden test option: a double-click on the window's own background. What is typed
+        # shows in the field, masked; the page brings the font for that too.
         self.page.double_click(level, 7, 200)
-        self.answer_prompt('Enter Password', page_case.PASSWORD)
+        field = self.field(self.page.wait_for_window(title='Enter Password'))
+        blank = count(self.page.grab(field), is_dark)
+        self.page.click(field)
+        self.page.type(page_case.PASSWORD)
+        self.page.wait_for(lambda: count(self.page.grab(field), is_dark) > blank + 4 * field['height'],
+                           'the password shown masked')
+        self.page.type('\n')
         self.page.wait_for(lambda: self.page.widget('game_1', 'set_game_time')['visible'], 'Set Game Time')
         self.press_widget('game_1', 'set_game_time')
         self.answer_prompt('找不同', '3')
