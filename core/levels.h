@@ -34,8 +34,8 @@ struct LevelRecord {
     std::string_view name;                    // "game_1" ...: the level's name, also its window's
     std::string_view caption;                 // window caption
     std::string_view start_caption;           // caption of the big start button Command1
-    std::string_view left_picture;            // resource name of the picture in Picture1
-    std::string_view right_picture;           // resource name of the picture in Picture2
+    std::string_view left_picture;            // file name of the picture in Picture1
+    std::string_view right_picture;           // file name of the picture in Picture2
     double default_time;                      // seconds, when no custom time is set
     std::span<const Difference> differences;  // k = 1 .. count, stored from index 0
     // progress_messages[v] is the text for v differences left; [0] is the completion text.

@@ -13,7 +13,7 @@ struct ScreenRecord {
     std::string_view name;     // the window's name: "Start", "game_over", "game_end"
     std::string_view caption;  // window caption
     Rect client_area;          // in twips from the screen's top-left corner
-    // Resource name of the picture the window shows from its top-left corner; empty for none.
+    // File name of the picture the window shows from its top-left corner; empty for none.
     std::string_view picture;
     // What takes the click that leaves the screen, and where it lies, in twips from the client
     // area's corner: the title's start button, game over's invisible label over the picture's

@@ -26,11 +26,6 @@ QString text(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QString picture_resource(std::string_view name)
-{
-    return QStringLiteral(":/pictures/") + text(name);
-}
-
 }  // namespace
 
 LevelWindow::LevelWindow(int level_number, Dialogs& dialogs)
@@ -79,7 +74,7 @@ void LevelWindow::build_widgets()
     const std::array<QRect, 2> picture_rects{twips_rect(480, 480, 7455, 6735),
                                              twips_rect(8160, 480, 7455, 6735)};
     for (int side : {left_picture, right_picture}) {
-        auto* box = new PictureBox(this, picture_resource(picture_names[side]));
+        auto* box = new PictureBox(this, picture_names[side]);
         box->setObjectName(side == left_picture ? "Picture1" : "Picture2");
         box->setGeometry(picture_rects[side]);
         connect(box, &PictureBox::clicked, this, [this] {

@@ -9,7 +9,7 @@ namespace {
 // The inner area: paints the picture; its mouse events fall through to the box.
 class PictureArea : public QWidget {
 public:
-    PictureArea(QWidget* parent, const QString& picture)
+    PictureArea(QWidget* parent, std::string_view picture)
         : QWidget(parent)
         , picture_(new ScreenPicture(*this, picture))
     {
@@ -29,7 +29,7 @@ private:
 
 }  // namespace
 
-PictureBox::PictureBox(QWidget* parent, const QString& picture)
+PictureBox::PictureBox(QWidget* parent, std::string_view picture)
     : ClickArea(parent)
     , inner_(new PictureArea(this, picture))
 {

@@ -10,7 +10,7 @@
 
 PictureWindow::PictureWindow(const ScreenRecord& screen)
     : GameWindow(screen)
-    , picture_(new ScreenPicture(*this, QStringLiteral(":/pictures/") + QString::fromUtf8(screen.picture)))
+    , picture_(new ScreenPicture(*this, screen.picture))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The window has no controls of its own, only this area over its picture.

@@ -1,6 +1,7 @@
 #include "ui/screen_picture.h"
 
 #include "core/picture_scale.h"
+#include "ui/picture_files.h"
 
 #include <QEvent>
 #include <QImage>
@@ -8,10 +9,10 @@
 #include <QWidget>
 #include <QWindow>
 
-ScreenPicture::ScreenPicture(QWidget& widget, const QString& resource)
+ScreenPicture::ScreenPicture(QWidget& widget, std::string_view name)
     : QObject(&widget)
     , widget_(widget)
-    , resource_(resource)
+    , name_(name)
 {
     widget.installEventFilter(this);
 }
@@ -19,21 +20,25 @@ ScreenPicture::ScreenPicture(QWidget& widget, const QString& resource)
 const QPixmap& ScreenPicture::pixmap()
 {
     const qreal ratio = widget_.devicePixelRatio();
-    if (!pixmap_.isNull() && pixmap_.devicePixelRatio() == ratio)
+    const int wanted = painting_for_ratio(ratio);
+    if (!pixmap_.isNull() && pixmap_.devicePixelRatio() == ratio && pixmap_scale_ == wanted)
         return pixmap_;
-    if (ratio == 1) {
+    for (const int scale : {wanted, wanted == 1 ? double_scale : 1}) {
         // Not QPixmap(file name): that keeps a copy in the application's pixmap cache, which
         // would outlive the release below.
-        pixmap_ = QPixmap::fromImage(QImage(resource_));
+        QImage image(picture_path(picture_file(name_, scale)));
+        if (image.isNull())
+            continue;
+        if (ratio != scale) {
+            const QSizeF logical = QSizeF(image.size()) / scale;
+            image = image.scaled((logical * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        pixmap_ = QPixmap::fromImage(std::move(image));
+        pixmap_.setDevicePixelRatio(ratio);
+        pixmap_scale_ = scale;
         return pixmap_;
     }
-    QImage twin(QString::fromStdString(picture_file(resource_.toStdString(), double_scale)));
-    if (ratio != double_scale) {
-        const QSizeF logical = QSizeF(twin.size()) / double_scale;
-        twin = twin.scaled((logical * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    pixmap_ = QPixmap::fromImage(std::move(twin));
-    pixmap_.setDevicePixelRatio(ratio);
+    // Not here yet: the last one made, if any, until a paint finds one.
     return pixmap_;
 }
 

@@ -10,10 +10,10 @@ qt_options=$platform_dir/qt-options.cmake
 # system's Qt tools (qt_toolchain and qt_key_text come from the compiler, in prepare):
 qt_packages=(cmake ninja-build perl dpkg-dev patch xz-utils qt6-base-dev emscripten python3)
 
-# The page:
+# The page, with brotli for its compressed copies (gzip is in every system):
 page_preset=web
 page_folder=build-web
-page_packages=(cmake ninja-build emscripten python3)
+page_packages=(cmake ninja-build emscripten python3 brotli)
 page_done() {
     ls -l build-web/web/page/
 }

@@ -1,11 +1,12 @@
 // The game as a page: the same windows and moves as the desktop program, in the browser's
-// screen. The page's own script (page.js) loads this module; when the player ends the game the
+// screen, with its pictures fetched as it runs. The page's own script (page.js) loads this module; when the player ends the game the
 // script hears of it and offers to play again, as a page cannot close its tab.
 
 #include "app/application_setup.h"
 #include "app/game.h"
 #include "ui/dialogs.h"
 #include "web/cancelled_touch.h"
+#include "web/page_pictures.h"
 #include "web/page_sight.h"
 #include "web/text_entry.h"
 #include "web/view_fit.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
     static CancelledTouch cancelled_touch;
     static ViewFit view_fit(*QGuiApplication::primaryScreen());
     static PageTextEntry text_entry(view_fit);
+    static PagePictures pictures(view_fit);
     static Game game(dialogs);
     QObject::connect(&game, &Game::program_ended, [] {
         for (QWidget* window : QApplication::topLevelWidgets())
@@ -49,5 +51,6 @@ int main(int argc, char** argv)
     });
     static PageSight sight(game);
     game.open();
+    pictures.fetch();
     return app.exec();
 }

@@ -1,8 +1,10 @@
 // Loads the game's module into the page: checks what the browser needs, compiles the module as
 // it downloads with the progress shown, starts the game in the screen element, and takes over
-// the page when the game ends. Once the game runs, the page's files are kept for the next
-// visit, which then needs no network (service_worker.js).
+// the page when the game ends. The game fetches its pictures as it runs (page_pictures.js). Once
+// the game runs, the page's files are kept for the next visit, which then needs no network
+// (service_worker.js).
 import { keepFiles } from './page_files.js';
+import { pagePictures } from './page_pictures.js';
 import { textEntry } from './page_text_entry.js';
 import { pageView } from './page_view.js';
 
@@ -28,9 +30,9 @@ function sayEnded() {
   message.append(' ', again);
 }
 
-// The progress bar follows a copy of the download.
-async function follow(stream, total) {
-  const reader = stream.getReader();
+// The progress bar follows a copy of the download, against the module's size.
+async function follow(response, total) {
+  const reader = response.body.getReader();
   let received = 0;
   for (;;) {
     const { done, value } = await reader.read();
@@ -41,24 +43,19 @@ async function follow(stream, total) {
   }
 }
 
-// The module, compiled while it downloads.
+// The module, compiled while it downloads, from the response itself: the browser keeps the
+// compiled code for the response's address, which the next visit then takes instead of
+// compiling again.
 async function compile(url) {
   const response = await fetch(url);
   if (!response.ok)
     throw new Error(`${url}: ${response.status} ${response.statusText}`);
-  // Content-Length is the compressed size where the server compresses: the bar may then
-  // fill early, never run over.
-  const total = Number(response.headers.get('Content-Length')) || 0;
-  let body = response.body;
-  if (body && total) {
-    const [forCompiler, forBar] = body.tee();
-    follow(forBar, total).catch(() => {});
-    body = forCompiler;
-  }
-  const wasm = new Response(body, { headers: { 'Content-Type': 'application/wasm' } });
+  const total = Number(script.dataset.moduleBytes);
+  if (response.body && total)
+    follow(response.clone(), total).catch(() => {});
   if (WebAssembly.compileStreaming)
-    return WebAssembly.compileStreaming(wasm);
-  return WebAssembly.compile(await wasm.arrayBuffer());
+    return WebAssembly.compileStreaming(response);
+  return WebAssembly.compile(await response.arrayBuffer());
 }
 
 function loadScript(url) {
@@ -96,6 +93,7 @@ async function start() {
     gameEnded: sayEnded,
     ...textEntry(),
     ...pageView(),
+    ...pagePictures(script.dataset.pictures),
   };
   const instance = await createModule(config);
   window.gameModule = instance;

@@ -12,6 +12,7 @@
 #include "driver/scripted_dialogs.h"
 #include "driver/window_parts.h"
 #include "ui/level_window.h"
+#include "ui/picture_files.h"
 #include "ui/picture_window.h"
 #include "ui/screen_picture.h"
 #include "ui/start_window.h"
@@ -20,7 +21,9 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QImage>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -260,6 +263,35 @@ private Q_SLOTS:
             const double gap = mean_gap(grab, resource_picture(picture, ratio), logical * ratio);
             QVERIFY2(gap < 0.5, qPrintable(QStringLiteral("at ratio %1: %2").arg(ratio).arg(gap)));
         }
+    }
+
+    // Catches a picture that comes after its window was drawn (the page fetches them) and is
+    // never drawn, or a stand-in painted for the other ratio that stays once the picture's own
+    // painting is there.
+    void picture_drawn_once_it_arrives()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString compiled_in = picture_folder();
+        set_picture_folder(folder.path());
+        const auto restore = qScopeGuard([&] { set_picture_folder(compiled_in); });
+        const ScreenRecord& screen = screen::game_over;
+        const QSize device_size = shown_picture_size(screen) * ratio_;
+        const auto gap = [&] {
+            return mean_gap(window_->grab().toImage(), expected_picture(picture_of(screen), ratio_), device_size);
+        };
+        const auto arrives = [&](int scale) {
+            const QString file = QString::fromStdString(picture_file(screen.picture, scale));
+            return QFile::copy(compiled_in + u'/' + file, folder.filePath(file));
+        };
+        open(picture_window(screen));
+        const double nothing = gap();
+        const int own = painting_for_ratio(ratio_);
+        QVERIFY(arrives(own == 1 ? double_scale : 1));
+        const double stand_in = gap();
+        QVERIFY2(stand_in < nothing / 4, qPrintable(QStringLiteral("%1, %2").arg(stand_in).arg(nothing)));
+        QVERIFY(arrives(own));
+        QVERIFY2(gap() < 0.5, qPrintable(QString::number(gap())));
     }
 
     // Catches a window that keeps its decoded pictures once the game has moved on from it, and

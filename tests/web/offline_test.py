@@ -1,23 +1,21 @@
 """The page as an installed game: Chromium's installability check finds nothing to object to;
-after one visit the game starts and plays with the local server stopped and the browser's
-HTTP cache cleared; and a newly served build replaces the kept files on the next visit, each
-visit running the files of one build only.
+after one visit the game starts and plays, its pictures drawn, with the local server stopped and
+the browser's HTTP cache cleared; and a newly served build replaces the kept files on the next
+visit, pictures included, each visit running the files of one build only.
 
     offline_test.py PAGE_FOLDER PASSWORD [unittest arguments]
 
 A failing case leaves its screenshot and the page's console in PAGE_FOLDER/../page-test-failures.
 """
 import os
+import re
 import shutil
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_case  # noqa: E402
 from page_case import PageCase, distinct_colours  # noqa: E402
-
-WEB = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'web')
 
 # The page's files kept by the worker in charge, once it has them all.
 KEPT = '''
@@ -36,9 +34,15 @@ const done = arguments[0];
 
 
 class KeptPageTest(PageCase):
-    def kept(self):
-        """The name of the one build kept, once the page runs under the worker that keeps it."""
-        return self.page.wait_for(lambda: self.driver.execute_async_script(KEPT), 'the page kept')
+    def kept(self, pictures=False):
+        """The one build kept and its files, once the page runs under the worker that keeps it;
+        with pictures, once level 1's are among them too, in the set the screen needs."""
+        def done():
+            kept = self.driver.execute_async_script(KEPT)
+            if kept and pictures:
+                return kept if len([f for f in kept['files'] if f.startswith('pictures/level1_')]) == 2 else None
+            return kept
+        return self.page.wait_for(done, 'the page kept' + (' with its pictures' if pictures else ''))
 
     def markers(self):
         """The marks of a build made by another_build(), in the page and in its script."""
@@ -56,12 +60,13 @@ class KeptPageTest(PageCase):
             page.write(html)
         with open(os.path.join(folder, 'page.js'), 'a', encoding='utf-8') as script:
             script.write(f"\nwindow.buildMark = '{mark}';\n")
-        with open(os.path.join(folder, 'service_worker.js'), encoding='utf-8') as worker:
-            files = worker.read().split('const files = [', 1)[1].split(']', 1)[0]
-        names = [name.strip().strip("'") for name in files.split(',')]
-        subprocess.run(['cmake', f'-DPAGE_DIR={folder}', f'-DPAGE_FILES={";".join(names)}',
-                        '-DGAME_NAME=spot-the-difference', f'-DTEMPLATE={WEB}/service_worker.js.in',
-                        '-P', f'{WEB}/write_service_worker.cmake'], check=True)
+        worker = os.path.join(folder, 'service_worker.js')
+        with open(worker, encoding='utf-8') as script:
+            text, named = re.subn(r"^const build = '[^']*';$", f"const build = '{mark}';", script.read(),
+                                  count=1, flags=re.MULTILINE)
+        self.assertEqual(named, 1)
+        with open(worker, 'w', encoding='utf-8') as script:
+            script.write(text)
         self.addCleanup(shutil.rmtree, folder)
         return folder
 
@@ -81,7 +86,7 @@ class KeptPageTest(PageCase):
 
     def test_after_one_visit_the_game_starts_and_plays_with_no_network(self):
         self.title()
-        kept = self.kept()
+        kept = self.kept(pictures=True)
         for name in ('index.html', 'page.js', 'spot-the-difference.js', 'spot-the-difference.wasm',
                      'GameMing-subset.otf', 'manifest.webmanifest'):
             self.assertIn(name, kept['files'])
@@ -96,7 +101,7 @@ class KeptPageTest(PageCase):
 
     def test_a_new_build_replaces_the_kept_files_on_the_next_visit(self):
         self.title()
-        first = self.kept()['cache']
+        first = self.kept(pictures=True)['cache']
         self.assertEqual(self.markers(), [None, None])
         self.server.stop()
         self.addCleanup(lambda: (self.server.stop(), self.server.serve(page_case.PAGE_FOLDER)))
@@ -108,6 +113,8 @@ class KeptPageTest(PageCase):
         self.assertEqual(self.markers(), [None, None])
         self.page.wait_for(lambda: (self.driver.execute_async_script(KEPT) or {}).get('cache') not in (None, first),
                            'the new build kept in place of the first')
+        # With its own copies of the pictures that the first build kept.
+        self.kept(pictures=True)
         # The visit after it runs the new build, all of it.
         self.driver.refresh()
         self.title()
