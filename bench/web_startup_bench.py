@@ -1,8 +1,11 @@
-"""Figures of the page's start-up, beside a minimal Qt page built with the same Qt and loaded by
-the same page script (bench/minimal_web_page.cpp: one window, one button): the time from opening
-the address until the first window is drawn, on a first visit (a fresh browser) and on a repeat
-visit (the same browser again, from the files its service worker keeps), and the bytes the
-browser fetched until then; median, best and worst of the runs, the two pages taking turns.
+"""Figures of the page's start-up, beside a minimal Qt page built with the same Qt, linked the
+same way and loaded by the same page script (bench/minimal_web_page.cpp: one window, one button),
+both served by web/serve.py with their compressed copies: the time from opening the address
+until the first window is drawn, on a first visit (a fresh browser) and on a repeat visit (the
+same browser again, from the files its service worker keeps), and the bytes the browser fetched
+until then; then, on the game's page, how long level 1's pictures take to be drawn once the
+level's start cover is pressed, pressing the title's button and then the cover as soon as each
+is drawn. Median, best and worst of the runs, the two pages taking turns.
 
     /usr/bin/python3 bench/web_startup_bench.py BUILD_FOLDER [RUNS]
 
@@ -35,6 +38,45 @@ WATCH = '''
 })();
 '''
 
+# The window in view, as the page shows it: its place in CSS pixels and its canvas.
+WINDOW_IN_VIEW = '''
+const windows = [...document.getElementById('qt-shadow-container').shadowRoot.querySelectorAll('.qt-window')]
+  .filter((w) => w.style.display === 'block');
+const w = windows.reduce((a, b) => (a.getBoundingClientRect().width >= b.getBoundingClientRect().width ? a : b));
+const r = w.getBoundingClientRect();
+return [document.title, r.x + r.width / 2, r.y + r.height / 2];
+'''
+
+# Waits for the pictures of the level in view to be drawn, from the frame after the press: the
+# seconds from the press until a frame whose left picture shows many colours (the pictures' own,
+# not the plain box or the cover). The level window's canvas holds what the toolkit drew.
+PICTURES_DRAWN = '''
+const [pressedAt, done] = arguments;
+const windows = [...document.getElementById('qt-shadow-container').shadowRoot.querySelectorAll('.qt-window')]
+  .filter((w) => w.style.display === 'block');
+const canvas = windows.map((w) => w.querySelector('canvas')).filter(Boolean)
+  .reduce((a, b) => (a.width >= b.width ? a : b));
+const context = canvas.getContext('2d');
+function colours() {
+  const seen = new Set();
+  for (let i = 1; i < 20; ++i) {
+    for (let j = 1; j < 20; ++j) {
+      const x = Math.floor(canvas.width * (0.1 + 0.35 * i / 20));
+      const y = Math.floor(canvas.height * (0.1 + 0.7 * j / 20));
+      seen.add(context.getImageData(x, y, 1, 1).data.join());
+    }
+  }
+  return seen.size;
+}
+(function frame() {
+  if (colours() > 40)
+    return done((performance.now() - pressedAt) / 1000);
+  if (performance.now() - pressedAt > 30000)
+    return done(null);
+  requestAnimationFrame(frame);
+})();
+'''
+
 
 def visit(driver, address):
     """(seconds until the first window is drawn, bytes fetched until then) of one visit."""
@@ -56,11 +98,43 @@ def kept(driver):
     raise SystemExit('the page was not kept by its service worker')
 
 
-def measure(address, figures):
+def press_centre(driver):
+    """A click at the centre of the window in view (the title's button, a level's cover);
+    returns the window's caption and the page's time of the press."""
+    caption, x, y = driver.execute_script(WINDOW_IN_VIEW)
+    at = driver.execute_script('return performance.now()')
+    for kind in ('mousePressed', 'mouseReleased'):
+        driver.execute_cdp_cmd('Input.dispatchMouseEvent', {
+            'type': kind, 'x': x, 'y': y, 'button': 'left', 'buttons': 1 if kind == 'mousePressed' else 0,
+            'clickCount': 1})
+    return caption, at
+
+
+def level_pictures(driver):
+    """Seconds from the press on level 1's cover until its pictures are drawn, pressing the
+    title's button and then the cover as soon as each window is drawn."""
+    title, _ = press_centre(driver)
+    for _ in range(400):
+        if driver.execute_script(WINDOW_IN_VIEW)[0] != title:
+            break
+        time.sleep(0.01)
+    else:
+        raise SystemExit('the title did not lead to level 1')
+    driver.execute_async_script('const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(done));')
+    _, pressed = press_centre(driver)
+    drawn = driver.execute_async_script(PICTURES_DRAWN, pressed)
+    if drawn is None:
+        raise SystemExit("level 1's pictures were not drawn within 30 s")
+    return drawn
+
+
+def measure(name, address, figures):
     driver = chromium()
     try:
         driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': WATCH})
         first, first_bytes = visit(driver, address)
+        if name == 'game':
+            figures.setdefault('pictures', []).append(level_pictures(driver))
         kept(driver)
         repeat, repeat_bytes = visit(driver, address)
     finally:
@@ -80,14 +154,17 @@ def main():
         for run in range(runs):
             order = list(pages) if run % 2 == 0 else list(reversed(pages))
             for name in order:
-                measure(servers[name].address, figures[name])
+                measure(name, servers[name].address, figures[name])
     finally:
         for server in servers.values():
             server.stop()
     print(f'{runs} runs of each page, taking turns; a fresh headless Chromium for each run')
-    for key, unit in (('first', 's'), ('repeat', 's'), ('first_bytes', 'B'), ('repeat_bytes', 'B')):
+    for key, unit in (('first', 's'), ('repeat', 's'), ('pictures', 's'), ('first_bytes', 'B'),
+                      ('repeat_bytes', 'B')):
         for name in pages:
-            values = figures[name][key]
+            values = figures[name].get(key)
+            if not values:
+                continue
             if unit == 's':
                 print(f'{name}_{key}_s median {statistics.median(values):.3f} best {min(values):.3f} worst {max(values):.3f}')
             else:
@@ -95,6 +172,9 @@ def main():
     for key in ('first', 'repeat', 'first_bytes'):
         ratio = statistics.median(figures['game'][key]) / statistics.median(figures['minimal'][key])
         print(f'game_to_minimal_{key} {ratio:.2f}')
+    for name in pages:
+        ratio = statistics.median(figures[name]['repeat']) / statistics.median(figures[name]['first'])
+        print(f'{name}_repeat_to_first {ratio:.2f}')
 
 
 if __name__ == '__main__':
