@@ -24,3 +24,14 @@ void set_picture_folder(const QString& path)
 {
     folder_path() = path;
 }
+
+PictureArrivals& PictureArrivals::instance()
+{
+    static PictureArrivals arrivals;
+    return arrivals;
+}
+
+void picture_arrived(const QString& file)
+{
+    Q_EMIT PictureArrivals::instance().arrived(file);
+}

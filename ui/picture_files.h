@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <string_view>
@@ -10,3 +11,16 @@
 QString picture_path(std::string_view file);
 QString picture_folder();
 void set_picture_folder(const QString& folder);
+
+// Where the platform says that a picture has landed in the folder, so that every widget that
+// shows it is drawn again (a window's own repaint would leave its children as they were).
+class PictureArrivals : public QObject {
+    Q_OBJECT
+public:
+    static PictureArrivals& instance();
+
+Q_SIGNALS:
+    void arrived(const QString& file);
+};
+
+void picture_arrived(const QString& file);

@@ -15,15 +15,23 @@ ScreenPicture::ScreenPicture(QWidget& widget, std::string_view name)
     , name_(name)
 {
     widget.installEventFilter(this);
+    connect(&PictureArrivals::instance(), &PictureArrivals::arrived, this, [this](const QString& file) {
+        for (const int scale : {1, double_scale}) {
+            if (widget_.isVisible() && file == QString::fromStdString(picture_file(name_, scale)))
+                widget_.update();
+        }
+    });
 }
 
 const QPixmap& ScreenPicture::pixmap()
 {
     const qreal ratio = widget_.devicePixelRatio();
     const int wanted = painting_for_ratio(ratio);
-    if (!pixmap_.isNull() && pixmap_.devicePixelRatio() == ratio && pixmap_scale_ == wanted)
-        return pixmap_;
+    // The wanted painting first, then the other as a stand-in while the wanted one is on its
+    // way; the best one already made is kept rather than decoded again at every paint.
     for (const int scale : {wanted, wanted == 1 ? double_scale : 1}) {
+        if (!pixmap_.isNull() && pixmap_.devicePixelRatio() == ratio && pixmap_scale_ == scale)
+            return pixmap_;
         // Not QPixmap(file name): that keeps a copy in the application's pixmap cache, which
         // would outlive the release below.
         QImage image(picture_path(picture_file(name_, scale)));

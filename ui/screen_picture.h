@@ -23,8 +23,8 @@ class QWidget;
 // ratio of the screen the window then appears on.
 //
 // Where the pictures arrive while the game runs (the page), a picture not there yet is drawn as
-// nothing, and one painted for the other ratio stands in, scaled, until its own is there; each
-// paint looks again.
+// nothing, and one painted for the other ratio stands in, scaled, until its own is there; the
+// widget is drawn again when either arrives (picture_arrived, ui/picture_files.h).
 class ScreenPicture : public QObject {
     Q_OBJECT
 public:

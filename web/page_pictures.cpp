@@ -6,13 +6,11 @@
 #include "ui/picture_files.h"
 #include "web/view_fit.h"
 
-#include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWidget>
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
@@ -49,7 +47,7 @@ EM_JS(void, fetch_page_pictures, (const char* files), {
         Module.fetchPictures(UTF8ToString(files).split('\n'));
 });
 
-void picture_arrived(const std::string& file, const emscripten::val& bytes)
+void picture_from_page(const std::string& file, const emscripten::val& bytes)
 {
     if (page_pictures != nullptr) {
         const std::vector<char> data = emscripten::convertJSArrayToNumberVector<char>(bytes);
@@ -62,7 +60,7 @@ void picture_arrived(const std::string& file, const emscripten::val& bytes)
 
 EMSCRIPTEN_BINDINGS(page_pictures)
 {
-    emscripten::function("pictureArrived", &picture_arrived);
+    emscripten::function("pictureArrived", &picture_from_page);
 }
 
 PagePictures::PagePictures(const ViewFit& fit)
@@ -103,8 +101,5 @@ void PagePictures::arrived(const QString& file, const QByteArray& bytes)
         return;
     }
     out.close();
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible())
-            window->update();
-    }
+    picture_arrived(file);
 }

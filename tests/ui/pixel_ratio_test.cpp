@@ -265,33 +265,56 @@ private Q_SLOTS:
         }
     }
 
-    // Catches a picture that comes after its window was drawn (the page fetches them) and is
-    // never drawn, or a stand-in painted for the other ratio that stays once the picture's own
-    // painting is there.
+    void picture_drawn_once_it_arrives_data()
+    {
+        QTest::addColumn<WindowMaker>("make");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QSize>("logical");
+        QTest::newRow("level 1 left") << level_window(1) << left_picture << "level1_left.jpg"
+                                      << QSize(picture_width_px, picture_height_px);
+        QTest::newRow("game over") << picture_window(screen::game_over) << whole_window
+                                   << picture_of(screen::game_over) << shown_picture_size(screen::game_over);
+    }
+
+    // Catches a picture that comes after its window was drawn (the page fetches them) and is not
+    // drawn until something else repaints its widget (a level's picture box is a child, which a
+    // repaint of its window leaves as it was), or a stand-in painted for the other ratio that
+    // stays once the picture's own painting is there. Judged on what the window last painted.
     void picture_drawn_once_it_arrives()
     {
+        QFETCH(WindowMaker, make);
+        QFETCH(int, side);
+        QFETCH(QString, picture);
+        QFETCH(QSize, logical);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString compiled_in = picture_folder();
         set_picture_folder(folder.path());
         const auto restore = qScopeGuard([&] { set_picture_folder(compiled_in); });
-        const ScreenRecord& screen = screen::game_over;
-        const QSize device_size = shown_picture_size(screen) * ratio_;
+        open(make);
+        if (side != whole_window)
+            click_widget(level(), "Command1");  // uncovers the pictures
+        const QPoint at = shown_part(side)->mapTo(window_.get(), QPoint()) * ratio_;
+        const QSize device_size = logical * ratio_;
         const auto gap = [&] {
-            return mean_gap(window_->grab().toImage(), expected_picture(picture_of(screen), ratio_), device_size);
+            return mean_gap(on_screen(*window_).copy(QRect(at, device_size)), expected_picture(picture, ratio_),
+                            device_size);
         };
         const auto arrives = [&](int scale) {
-            const QString file = QString::fromStdString(picture_file(screen.picture, scale));
-            return QFile::copy(compiled_in + u'/' + file, folder.filePath(file));
+            const QString file = QString::fromStdString(picture_file(picture.toStdString(), scale));
+            if (!QFile::copy(compiled_in + u'/' + file, folder.filePath(file)))
+                return false;
+            picture_arrived(file);
+            return true;
         };
-        open(picture_window(screen));
+        QTest::qWait(20);
         const double nothing = gap();
         const int own = painting_for_ratio(ratio_);
         QVERIFY(arrives(own == 1 ? double_scale : 1));
-        const double stand_in = gap();
-        QVERIFY2(stand_in < nothing / 4, qPrintable(QStringLiteral("%1, %2").arg(stand_in).arg(nothing)));
+        QTRY_VERIFY2(gap() < nothing / 4, qPrintable(QStringLiteral("%1, %2").arg(gap()).arg(nothing)));
         QVERIFY(arrives(own));
-        QVERIFY2(gap() < 0.5, qPrintable(QString::number(gap())));
+        QTRY_VERIFY2(gap() < 0.5, qPrintable(QString::number(gap())));
     }
 
     // Catches a window that keeps its decoded pictures once the game has moved on from it, and
