@@ -5,7 +5,10 @@ until the first window is drawn, on a first visit (a fresh browser) and on a rep
 same browser again, from the files its service worker keeps), and the bytes the browser fetched
 until then; then, on the game's page, how long level 1's pictures take to be drawn once the
 level's start cover is pressed, pressing the title's button and then the cover as soon as each
-is drawn. Median, best and worst of the runs, the two pages taking turns.
+is drawn. Median, best and worst of the runs, the two pages taking turns. Every figure is taken
+twice: served on this machine as fast as it goes (`local_`), and through a network as Chromium
+emulates it, of 20 Mbit/s down and 40 ms each way (`network_`), where a first visit waits for
+its download as a player's does.
 
     /usr/bin/python3 bench/web_startup_bench.py BUILD_FOLDER [RUNS]
 
@@ -124,14 +127,31 @@ def level_pictures(driver):
     _, pressed = press_centre(driver)
     drawn = driver.execute_async_script(PICTURES_DRAWN, pressed)
     if drawn is None:
-        raise SystemExit("level 1's pictures were not drawn within 30 s")
+        driver.save_screenshot(FAILURE_SHOT)
+        raise SystemExit(f"level 1's pictures were not drawn within 30 s (seen: {FAILURE_SHOT})")
     return drawn
 
 
-def measure(name, address, figures):
+# Where a run that fails keeps what the page showed.
+FAILURE_SHOT = 'web_startup_bench_failure.png'
+
+# The conditions each figure is taken in: None is this machine's own speed; the other is what
+# CDP's Network.emulateNetworkConditions makes of every request that goes to the server (bytes
+# per second, milliseconds of latency).
+NETWORKS = {
+    'local': None,
+    'network': {'offline': False, 'latency': 40, 'downloadThroughput': 20e6 / 8,
+                'uploadThroughput': 5e6 / 8},
+}
+
+
+def measure(name, address, network, figures):
     driver = chromium()
     try:
         driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': WATCH})
+        if network:
+            driver.execute_cdp_cmd('Network.enable', {})
+            driver.execute_cdp_cmd('Network.emulateNetworkConditions', network)
         first, first_bytes = visit(driver, address)
         if name == 'game':
             figures.setdefault('pictures', []).append(level_pictures(driver))
@@ -145,36 +165,45 @@ def measure(name, address, figures):
 
 
 def main():
+    global FAILURE_SHOT
     build = sys.argv[1]
+    FAILURE_SHOT = os.path.abspath(os.path.join(build, 'web_startup_bench_failure.png'))
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 10
     pages = {'game': os.path.join(build, 'web', 'page'), 'minimal': os.path.join(build, 'bench', 'minimal-page')}
     servers = {name: Server(folder) for name, folder in pages.items()}
-    figures = {name: {} for name in pages}
+    figures = {(network, name): {} for network in NETWORKS for name in pages}
     try:
         for run in range(runs):
             order = list(pages) if run % 2 == 0 else list(reversed(pages))
-            for name in order:
-                measure(name, servers[name].address, figures[name])
+            for network, conditions in NETWORKS.items():
+                for name in order:
+                    measure(name, servers[name].address, conditions, figures[network, name])
     finally:
         for server in servers.values():
             server.stop()
     print(f'{runs} runs of each page, taking turns; a fresh headless Chromium for each run')
+    for network in NETWORKS:
+        report(network, {name: figures[network, name] for name in pages})
+
+
+def report(network, figures):
     for key, unit in (('first', 's'), ('repeat', 's'), ('pictures', 's'), ('first_bytes', 'B'),
                       ('repeat_bytes', 'B')):
-        for name in pages:
-            values = figures[name].get(key)
+        for name, page in figures.items():
+            values = page.get(key)
             if not values:
                 continue
             if unit == 's':
-                print(f'{name}_{key}_s median {statistics.median(values):.3f} best {min(values):.3f} worst {max(values):.3f}')
+                print(f'{network}_{name}_{key}_s median {statistics.median(values):.3f} '
+                      f'best {min(values):.3f} worst {max(values):.3f}')
             else:
-                print(f'{name}_{key} median {statistics.median(values):,.0f}')
+                print(f'{network}_{name}_{key} median {statistics.median(values):,.0f}')
     for key in ('first', 'repeat', 'first_bytes'):
         ratio = statistics.median(figures['game'][key]) / statistics.median(figures['minimal'][key])
-        print(f'game_to_minimal_{key} {ratio:.2f}')
-    for name in pages:
-        ratio = statistics.median(figures[name]['repeat']) / statistics.median(figures[name]['first'])
-        print(f'{name}_repeat_to_first {ratio:.2f}')
+        print(f'{network}_game_to_minimal_{key} {ratio:.2f}')
+    for name, page in figures.items():
+        ratio = statistics.median(page['repeat']) / statistics.median(page['first'])
+        print(f'{network}_{name}_repeat_to_first {ratio:.2f}')
 
 
 if __name__ == '__main__':
