@@ -152,6 +152,20 @@ private:
 
     LevelWindow& level() const { return static_cast<LevelWindow&>(*window_); }
 
+    // A picture in a level's box and one that its window shows itself, in the columns of
+    // picture_drawn_from_the_picture_for_the_ratio.
+    static void add_level_and_screen_rows()
+    {
+        QTest::addColumn<WindowMaker>("make");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QSize>("logical");
+        QTest::newRow("level 1 left") << level_window(1) << left_picture << "level1_left.jpg"
+                                      << QSize(picture_width_px, picture_height_px);
+        QTest::newRow("game over") << picture_window(screen::game_over) << whole_window
+                                   << picture_of(screen::game_over) << shown_picture_size(screen::game_over);
+    }
+
     // The widget that shows the picture: the window, or one side's picture area on a level.
     QWidget* shown_part(int side) const
     {
@@ -222,17 +236,7 @@ private Q_SLOTS:
         QVERIFY2(to_blown_up > 1.0, qPrintable(QString::number(to_blown_up)));
     }
 
-    void picture_follows_the_window_to_another_screen_data()
-    {
-        QTest::addColumn<WindowMaker>("make");
-        QTest::addColumn<int>("side");
-        QTest::addColumn<QString>("picture");
-        QTest::addColumn<QSize>("logical");
-        QTest::newRow("level 1 left") << level_window(1) << left_picture << "level1_left.jpg"
-                                      << QSize(picture_width_px, picture_height_px);
-        QTest::newRow("game over") << picture_window(screen::game_over) << whole_window
-                                   << picture_of(screen::game_over) << shown_picture_size(screen::game_over);
-    }
+    void picture_follows_the_window_to_another_screen_data() { add_level_and_screen_rows(); }
 
     // Catches a picture kept at the ratio of the screen where the window first showed: moved to
     // a screen at ratio 2 it must be drawn from the double-size picture, and back at ratio 1 from
@@ -265,17 +269,7 @@ private Q_SLOTS:
         }
     }
 
-    void picture_drawn_once_it_arrives_data()
-    {
-        QTest::addColumn<WindowMaker>("make");
-        QTest::addColumn<int>("side");
-        QTest::addColumn<QString>("picture");
-        QTest::addColumn<QSize>("logical");
-        QTest::newRow("level 1 left") << level_window(1) << left_picture << "level1_left.jpg"
-                                      << QSize(picture_width_px, picture_height_px);
-        QTest::newRow("game over") << picture_window(screen::game_over) << whole_window
-                                   << picture_of(screen::game_over) << shown_picture_size(screen::game_over);
-    }
+    void picture_drawn_once_it_arrives_data() { add_level_and_screen_rows(); }
 
     // Catches a picture that comes after its window was drawn (the page fetches them) and is not
     // drawn until something else repaints its widget (a level's picture box is a child, which a

@@ -19,10 +19,7 @@ class ServeTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = Server(PAGE_FOLDER)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.server.stop()
+        cls.addClassCleanup(cls.server.stop)
 
     def fetch(self, name, accept, method='GET'):
         request = urllib.request.Request(self.server.address + name, method=method)
