@@ -61,6 +61,7 @@ class PageCase(unittest.TestCase):
     failing case keeps its screenshot and console."""
     pixel_ratio = 1
     device = None  # browser_page.DEVICES' kind: a view, a ratio, and touch where it has a browser
+    page_script = None  # run in the page before its own scripts
 
     def __init_subclass__(cls, **kwargs):
         super().__init_subclass__(**kwargs)
@@ -79,6 +80,8 @@ class PageCase(unittest.TestCase):
     def setUp(self):
         self.driver = chromium(self.pixel_ratio, self.device)
         self.addCleanup(self.driver.quit)
+        if self.page_script:
+            self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': self.page_script})
         self.page = Page(self.driver, self.server.address)
 
     @property

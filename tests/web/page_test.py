@@ -1,7 +1,8 @@
 """The game's page in headless Chromium, played as a player would and judged on the screen's
 pixels: the title, a level's start, hits and misses, the password and Set Game Time, a time-out
 to the game-over screen and back to the title, a time-out while the password prompt is open,
-the three levels to the victory screen, and the pictures at a device pixel ratio of 2.
+the three levels to the victory screen, pictures that arrive after their level has started, and
+the pictures at a device pixel ratio of 2.
 
     page_test.py PAGE_FOLDER PASSWORD [unittest arguments]
 
@@ -134,6 +135,36 @@ class PlayTest(PageCase):
         self.page.click(end)
         self.page.wait_for(lambda: '遊戲結束了' in self.driver.find_element('id', 'message').text,
                            'the page to tell the game has ended')
+
+
+# Holds back the page's fetches of pictures until the test lets them go, as a slow network would.
+HOLD_PICTURES = '''
+const fetchNow = window.fetch.bind(window);
+let letGo;
+const held = new Promise((resolve) => { letGo = resolve; });
+window.letPicturesGo = () => letGo();
+window.fetch = (input, init) => {
+  const url = input instanceof Request ? input.url : String(input);
+  return url.includes('/pictures/') ? held.then(() => fetchNow(input, init)) : fetchNow(input, init);
+};
+'''
+
+
+class LatePicturesTest(PageCase):
+    page_script = HOLD_PICTURES
+
+    # Catches a picture that lands after its level is in view and is not drawn until something
+    # else repaints its box, or a level whose rules wait for its pictures.
+    def test_pictures_that_arrive_after_the_level_started_are_drawn(self):
+        self.open_level_1()
+        self.start_level(1)
+        pictures = [self.page.widget('game_1', name) for name in ('Picture1', 'Picture2')]
+        for picture in pictures:
+            self.assertLess(distinct_colours(self.page.grab(picture)), 20)
+        self.page.wait_for(lambda: self.time_left('game_1') <= 99, 'the countdown, pictures or not')
+        self.driver.execute_script('letPicturesGo()')
+        for picture in pictures:
+            self.page.wait_for(lambda: distinct_colours(self.page.grab(picture)) > 200, 'the picture to be drawn')
 
 
 class SharpPicturesTest(PageCase):
