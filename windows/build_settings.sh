@@ -24,3 +24,12 @@ package_done() {
 test_preset=windows-test
 test_folder=build-windows-test
 test_packages=("${package_packages[@]}" googletest wine64 xvfb xauth xdotool)
+# Nothing of Wine outlives the tests: the server of their prefix and the Windows services it
+# runs linger for seconds after the last program, holding the machine's /dev, which would keep a
+# system the tests ran in from being taken down.
+test_stop() {
+    local prefix=$top/$test_folder/wine-prefix
+    [ -d "$prefix" ] || return 0
+    WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -k 2> /dev/null || true
+    WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -w 2> /dev/null || true
+}

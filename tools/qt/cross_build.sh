@@ -38,6 +38,10 @@ if [ "$mode" = qt ]; then
 fi
 
 tools/install_missing_packages.sh "${mode_packages[@]}"
+# What the mode leaves running, stopped however its workflow ends.
+if declare -F "${mode}_stop" > /dev/null; then
+    trap "${mode}_stop" EXIT
+fi
 # The presets find the Qt through this variable.
 export "$qt_variable=$qt"
 tools/qt/run_workflow.sh "$mode_preset" "$mode_folder" "$qt"
