@@ -38,6 +38,8 @@ bench_done() {
 prepare() {
     source "$platform_dir/page_system.sh"
     run_in_page_system "${qt_packages[@]}" "${mode_packages[@]}" -- "$cross_build" "$platform" "$mode"
+    # On the page's release itself: its emscripten before the SDK that stands in for it.
+    tools/install_missing_packages.sh "${qt_packages[@]}" "${mode_packages[@]}" >&2
     source "$platform_dir/emsdk_env.sh"
     qt_toolchain=$EMSDK/upstream/emscripten/cmake/Modules/Platform/Emscripten.cmake
     qt_key_text="emscripten $emscripten_version"

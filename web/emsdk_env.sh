@@ -4,6 +4,10 @@
 # /usr/share/emscripten with its programs in /usr/bin: a small folder of links and that config
 # line, in the cache, stands in for the SDK.
 emsdk_stand_in=${XDG_CACHE_HOME:-$HOME/.cache}/spot-the-difference/emsdk-debian
+if [ ! -x /usr/bin/emcc ]; then
+    echo "emsdk_env.sh: no emscripten in /usr/bin: install Debian's emscripten package" >&2
+    return 1
+fi
 if [ ! -f "$emsdk_stand_in/.emscripten" ]; then
     rm -rf "$emsdk_stand_in"
     mkdir -p "$emsdk_stand_in/upstream/emscripten"
