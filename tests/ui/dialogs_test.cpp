@@ -59,14 +59,20 @@ private:
         QTest::newRow("open") << DialogsMaker([] { return std::make_unique<OpenDialogs>(); });
     }
 
+    // The kind of dialogs the current row of add_kinds names.
+    static std::unique_ptr<Dialogs> dialogs_of_the_row()
+    {
+        QFETCH(DialogsMaker, make);
+        return make();
+    }
+
 private Q_SLOTS:
     void message_box_is_plain_and_timers_keep_ticking_data() { add_kinds(); }
 
     // Catches a message box with the wrong title, an icon, extra buttons, or one that stops timers.
     void message_box_is_plain_and_timers_keep_ticking()
     {
-        QFETCH(DialogsMaker, make);
-        std::unique_ptr<Dialogs> dialogs = make();
+        const std::unique_ptr<Dialogs> dialogs = dialogs_of_the_row();
         QWidget parent;
         parent.show();
         int ticks = 0;
@@ -113,11 +119,10 @@ private Q_SLOTS:
     // Catches a password shown in the clear, or a Cancel that returns the typed text.
     void prompt_masks_secrets_and_cancel_gives_empty()
     {
-        QFETCH(DialogsMaker, make);
         QFETCH(bool, secret);
         QFETCH(bool, accept);
         QFETCH(QString, expected);
-        std::unique_ptr<Dialogs> dialogs = make();
+        const std::unique_ptr<Dialogs> dialogs = dialogs_of_the_row();
         QLineEdit::EchoMode mode = QLineEdit::Normal;
         QString title;
         when_open([&](QWidget* w) {
@@ -184,8 +189,7 @@ private Q_SLOTS:
     // the player is typing a password.
     void box_over_an_open_prompt()
     {
-        QFETCH(DialogsMaker, make);
-        std::unique_ptr<Dialogs> dialogs = make();
+        const std::unique_ptr<Dialogs> dialogs = dialogs_of_the_row();
         QWidget level;
         level.show();
         QPushButton other(QStringLiteral("other window"));
@@ -223,8 +227,7 @@ private Q_SLOTS:
     // Catches an answer handed to a window that is gone: the dialog closes with it, unanswered.
     void dialog_goes_with_its_parent()
     {
-        QFETCH(DialogsMaker, make);
-        std::unique_ptr<Dialogs> dialogs = make();
+        const std::unique_ptr<Dialogs> dialogs = dialogs_of_the_row();
         auto* parent = new QWidget;
         parent->show();
         when_open([&](QWidget*) { delete parent; });
