@@ -18,9 +18,6 @@
 
 namespace {
 
-// The client area, at its designed place on the screen.
-const QRect client_area = twips_rect(2250, 390, 15825, 8535);
-
 QString text(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -28,8 +25,13 @@ QString text(std::string_view utf8)
 
 }  // namespace
 
+QRect level_window_area()
+{
+    return twips_rect(2250, 390, 15825, 8535);
+}
+
 LevelWindow::LevelWindow(int level_number, Dialogs& dialogs)
-    : GameWindow(text(::level(level_number).name), text(::level(level_number).caption), client_area)
+    : GameWindow(text(::level(level_number).name), text(::level(level_number).caption), level_window_area())
     , level_(level_number)
     , dialogs_(dialogs)
 {

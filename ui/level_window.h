@@ -3,6 +3,7 @@
 #include "core/level.h"
 #include "ui/game_window.h"
 
+#include <QRect>
 #include <QTimer>
 
 #include <array>
@@ -14,6 +15,9 @@ class Marker;
 class PictureBox;
 class QPushButton;
 class TextLabel;
+
+// Where a level's window lies on the screen and how large it is, in pixels of its design.
+QRect level_window_area();
 
 // One level screen: the two pictures with their hot-spots and markers, the big start button,
 // the time display, the message line, the buttons and the two timers. It owns the level,

@@ -3,20 +3,23 @@
 #include "core/levels.h"
 #include "core/picture_scale.h"
 #include "core/screens.h"
+#include "ui/level_window.h"
 #include "ui/picture_files.h"
+#include "ui/twips.h"
 #include "web/view_fit.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QSize>
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,18 +29,21 @@ const QString folder = QStringLiteral("/pictures");
 
 PagePictures* page_pictures = nullptr;
 
-// The order the game shows them in: level 1, the game-over screen a time-out leads to, then the
-// levels after it and the victory screen.
-std::vector<std::string_view> pictures_in_order()
+// Each picture with the size of the window that shows it, in the order the game shows them:
+// level 1, the game-over screen a time-out leads to, then the levels after it and the victory
+// screen.
+std::vector<std::pair<std::string_view, QSize>> pictures_in_order()
 {
-    std::vector<std::string_view> names;
+    const QSize level_window = level_window_area().size();
+    std::vector<std::pair<std::string_view, QSize>> pictures;
     for (const LevelRecord& record : levels()) {
-        names.insert(names.end(), {record.left_picture, record.right_picture});
+        pictures.emplace_back(record.left_picture, level_window);
+        pictures.emplace_back(record.right_picture, level_window);
         if (record.number == 1)
-            names.push_back(screen::game_over.picture);
+            pictures.emplace_back(screen::game_over.picture, twips_rect(screen::game_over.client_area).size());
     }
-    names.push_back(screen::victory.picture);
-    return names;
+    pictures.emplace_back(screen::victory.picture, twips_rect(screen::victory.client_area).size());
+    return pictures;
 }
 
 // The page's side, in page_pictures.js: fetches the files named, one after another, from the
@@ -64,13 +70,14 @@ EMSCRIPTEN_BINDINGS(page_pictures)
 }
 
 PagePictures::PagePictures(const ViewFit& fit)
+    : fit_(fit)
 {
     page_pictures = this;
     QDir().mkpath(folder);
     set_picture_folder(folder);
-    // A new scale may need the other set; once the title has been drawn, that is.
+    // A new view may need the other painting of some; once the title has been drawn, that is.
     connect(&fit, &ViewFit::refitted, this, [this] {
-        if (asked_scale_ != 0)
+        if (!asked_.empty())
             fetch();
     });
 }
@@ -82,13 +89,14 @@ PagePictures::~PagePictures()
 
 void PagePictures::fetch()
 {
-    const int scale = painting_for_ratio(QGuiApplication::primaryScreen()->devicePixelRatio());
-    if (scale == asked_scale_)
-        return;
-    asked_scale_ = scale;
     std::string files;
-    for (std::string_view name : pictures_in_order())
-        files += picture_file(name, scale) + '\n';
+    for (const auto& [name, window] : pictures_in_order()) {
+        const std::string file = picture_file(name, painting_for_ratio(fit_.ratio_for(window)));
+        if (asked_.insert(file).second)
+            files += file + '\n';
+    }
+    if (files.empty())
+        return;
     files.pop_back();
     fetch_page_pictures(files.c_str());
 }

@@ -2,17 +2,21 @@
 
 #include <QObject>
 
+#include <set>
+#include <string>
+
 class QByteArray;
 class QString;
 class ViewFit;
 
 // The game's pictures are files beside the page rather than part of its module, so that the
 // title is drawn before any picture is downloaded. Once the title is up the page fetches
-// (page_pictures.js) the one set of paintings the screen needs, 1x or 2x by the windows' device
-// pixel ratio, in the order the game shows them; each lands in a folder of the module's own
-// file system, which the windows read (ui/picture_files.h), and the windows in view are drawn
-// again, so that a picture still on its way appears as soon as it arrives. When the ratio
-// comes to need the other set (a turned phone), that set is fetched too.
+// (page_pictures.js) each picture in the one painting its window will be drawn from, 1x or 2x
+// by the device pixel ratio that window takes when it is fitted to the view, in the order the
+// game shows them; each lands in a folder of the module's own file system, which the windows
+// read (ui/picture_files.h), and the widgets showing it are drawn again, so that a picture
+// still on its way appears as soon as it arrives. When a new view (a turned phone) calls for
+// the other painting of some, those are fetched too.
 class PagePictures : public QObject {
     Q_OBJECT
 public:
@@ -26,5 +30,6 @@ public:
     void arrived(const QString& file, const QByteArray& bytes);
 
 private:
-    int asked_scale_ = 0;
+    const ViewFit& fit_;
+    std::set<std::string> asked_;  // the files asked of the page so far
 };

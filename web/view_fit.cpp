@@ -108,6 +108,15 @@ void ViewFit::refit()
     Q_EMIT refitted();
 }
 
+qreal ViewFit::ratio_for(const QSize& window) const
+{
+    const QSizeF view = screen_.handle()->geometry().size();  // CSS pixels
+    const qreal css_ratio = screen_.handle()->devicePixelRatio();
+    if (view.isEmpty() || window.isEmpty())
+        return css_ratio;
+    return fitted(view, QSizeF(window)).scale * css_ratio;
+}
+
 QRect ViewFit::view_rect(const QWidget& widget) const
 {
     const QPointF corner = widget.mapToGlobal(QPointF(0, 0)) - QPointF(screen_.geometry().topLeft());

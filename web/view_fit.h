@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 
 class QScreen;
 class QWidget;
@@ -26,6 +27,10 @@ public:
 
     // Where a widget lies in the view, in CSS pixels.
     QRect view_rect(const QWidget& widget) const;
+
+    // The device pixels per design pixel of a game window of this size, were it shown in the
+    // view as it is now.
+    qreal ratio_for(const QSize& window) const;
 
 Q_SIGNALS:
     // The windows in view have their new scale and places.

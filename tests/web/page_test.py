@@ -10,10 +10,12 @@ A failing case leaves its screenshot and the page's console in PAGE_FOLDER/../pa
 """
 import os
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_case  # noqa: E402
 from page_case import TIME_UP, PageCase, count, distinct_colours, is_dark, is_green, is_red  # noqa: E402
+from browser_page import Device  # noqa: E402
 
 
 class PlayTest(PageCase):
@@ -137,21 +139,46 @@ class PlayTest(PageCase):
                            'the page to tell the game has ended')
 
 
-# Holds back the page's fetches of pictures until the test lets them go, as a slow network would.
+# Holds back the page's fetches of pictures until the test lets them go, as a slow network would,
+# and notes each picture asked for.
 HOLD_PICTURES = '''
 const fetchNow = window.fetch.bind(window);
 let letGo;
 const held = new Promise((resolve) => { letGo = resolve; });
 window.letPicturesGo = () => letGo();
+window.picturesAsked = [];
 window.fetch = (input, init) => {
   const url = input instanceof Request ? input.url : String(input);
-  return url.includes('/pictures/') ? held.then(() => fetchNow(input, init)) : fetchNow(input, init);
+  if (!url.includes('/pictures/'))
+    return fetchNow(input, init);
+  picturesAsked.push(url.slice(url.lastIndexOf('/') + 1));
+  return held.then(() => fetchNow(input, init));
 };
 '''
 
 
 class LatePicturesTest(PageCase):
     page_script = HOLD_PICTURES
+    # A small browser window: the title is fitted at more than one device pixel per design pixel,
+    # the level and picture screens at less.
+    device = Device(1000, 560, 1)
+
+    # Catches a title that waits for a picture, or a picture fetched in a painting its window is
+    # not drawn from (both paintings, say, or the one the title's scale would call for).
+    def test_the_title_needs_no_picture_and_each_comes_in_the_painting_its_window_needs(self):
+        start = self.title()
+        self.page.wait_for(lambda: distinct_colours(self.page.grab(start)) > 200, 'the title, every picture held')
+        self.open_level_1()
+        self.start_level(1)
+        self.driver.execute_script('letPicturesGo()')
+        self.page.wait_for(lambda: distinct_colours(self.page.grab(self.page.widget('game_1', 'Picture2'))) > 200,
+                           "level 1's pictures")
+        in_order = ['level1_left.jpg', 'level1_right.jpg', 'game_over.jpg', 'level2_left.jpg',
+                    'level2_right.jpg', 'level3_left.jpg', 'level3_right.jpg', 'game_end.jpg']
+        self.page.wait_for(lambda: len(self.driver.execute_script('return picturesAsked')) >= len(in_order),
+                           'every picture asked for')
+        time.sleep(0.5)  # for any picture asked for after them
+        self.assertEqual(self.driver.execute_script('return picturesAsked'), in_order)
 
     # Catches a picture that lands after its level is in view and is not drawn until something
     # else repaints its box, or a level whose rules wait for its pictures.
