@@ -16,10 +16,9 @@ ScreenPicture::ScreenPicture(QWidget& widget, std::string_view name)
 {
     widget.installEventFilter(this);
     connect(&PictureArrivals::instance(), &PictureArrivals::arrived, this, [this](const QString& file) {
-        for (const int scale : {1, double_scale}) {
-            if (widget_.isVisible() && file == QString::fromStdString(picture_file(name_, scale)))
-                widget_.update();
-        }
+        const std::string arrived = file.toStdString();
+        if (widget_.isVisible() && (arrived == picture_file(name_, 1) || arrived == picture_file(name_, double_scale)))
+            widget_.update();
     });
 }
 

@@ -163,26 +163,13 @@ class LatePicturesTest(PageCase):
     # the level and picture screens at less.
     device = Device(1000, 560, 1)
 
-    # Catches a title that waits for a picture, or a picture fetched in a painting its window is
-    # not drawn from (both paintings, say, or the one the title's scale would call for).
-    def test_the_title_needs_no_picture_and_each_comes_in_the_painting_its_window_needs(self):
+    # Catches a title that waits for a picture; a picture fetched in a painting its window is not
+    # drawn from (both paintings, say, or the one the title's scale would call for); one that
+    # lands after its level is in view and is not drawn until something else repaints its box;
+    # or a level whose countdown waits for its pictures.
+    def test_pictures_come_after_the_title_in_their_windows_painting_and_are_drawn_as_they_land(self):
         start = self.title()
         self.page.wait_for(lambda: distinct_colours(self.page.grab(start)) > 200, 'the title, every picture held')
-        self.open_level_1()
-        self.start_level(1)
-        self.driver.execute_script('letPicturesGo()')
-        self.page.wait_for(lambda: distinct_colours(self.page.grab(self.page.widget('game_1', 'Picture2'))) > 200,
-                           "level 1's pictures")
-        in_order = ['level1_left.jpg', 'level1_right.jpg', 'game_over.jpg', 'level2_left.jpg',
-                    'level2_right.jpg', 'level3_left.jpg', 'level3_right.jpg', 'game_end.jpg']
-        self.page.wait_for(lambda: len(self.driver.execute_script('return picturesAsked')) >= len(in_order),
-                           'every picture asked for')
-        time.sleep(0.5)  # for any picture asked for after them
-        self.assertEqual(self.driver.execute_script('return picturesAsked'), in_order)
-
-    # Catches a picture that lands after its level is in view and is not drawn until something
-    # else repaints its box, or a level whose rules wait for its pictures.
-    def test_pictures_that_arrive_after_the_level_started_are_drawn(self):
         self.open_level_1()
         self.start_level(1)
         pictures = [self.page.widget('game_1', name) for name in ('Picture1', 'Picture2')]
@@ -192,6 +179,12 @@ class LatePicturesTest(PageCase):
         self.driver.execute_script('letPicturesGo()')
         for picture in pictures:
             self.page.wait_for(lambda: distinct_colours(self.page.grab(picture)) > 200, 'the picture to be drawn')
+        in_order = ['level1_left.jpg', 'level1_right.jpg', 'game_over.jpg', 'level2_left.jpg',
+                    'level2_right.jpg', 'level3_left.jpg', 'level3_right.jpg', 'game_end.jpg']
+        self.page.wait_for(lambda: len(self.driver.execute_script('return picturesAsked')) >= len(in_order),
+                           'every picture asked for')
+        time.sleep(0.5)  # for any picture asked for after them
+        self.assertEqual(self.driver.execute_script('return picturesAsked'), in_order)
 
 
 class SharpPicturesTest(PageCase):
