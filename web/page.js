@@ -96,9 +96,21 @@ async function start() {
     ...pagePictures(script.dataset.pictures),
   };
   const instance = await createModule(config);
+  captionsInTheGamesFont();
   window.gameModule = instance;
   front.hidden = true;
   keepFiles();
+}
+
+// The toolkit sets a dialog's caption in a font of its own naming, which few systems have and
+// whose stand-in often has no Chinese: in the game's font instead, as every other text.
+function captionsInTheGamesFont() {
+  const windows = document.getElementById('qt-shadow-container')?.shadowRoot;
+  if (!windows)
+    return;
+  const style = document.createElement('style');
+  style.textContent = '.title-bar .window-name { font-family: GameMing, sans-serif; }';
+  windows.append(style);
 }
 
 start().catch((error) => {

@@ -18,7 +18,23 @@ from page_case import TIME_UP, PageCase, count, distinct_colours, is_dark, is_gr
 from browser_page import Device  # noqa: E402
 
 
+# The captions of the dialogs in view, each with the family it is set in and whether the game's
+# font, loaded, has every character of it.
+CAPTIONS = '''
+const names = document.getElementById('qt-shadow-container').shadowRoot
+  .querySelectorAll('.qt-window.has-title .window-name');
+return [...names].map((name) => [name.textContent, getComputedStyle(name).fontFamily,
+                                 document.fonts.check('16px GameMing', name.textContent)]);
+'''
+
+
 class PlayTest(PageCase):
+    def assert_captions_in_the_game_font(self):
+        captions = self.driver.execute_script(CAPTIONS)
+        self.assertTrue(captions)
+        for text, family, covered in captions:
+            self.assertEqual((family.split(',')[0].strip('"\' '), covered), ('GameMing', True), text)
+
     def test_title_is_drawn_and_its_button_opens_level_1(self):
         start = self.title()
         button = self.page.widget('Start', 'Command1')
@@ -74,6 +90,9 @@ class PlayTest(PageCase):
         self.start_level(1)
         box = self.page.wait_for_window(title='找不同', timeout=15)
         self.assertTrue(any(w.get('text') == TIME_UP for w in box['widgets']), box)
+        # Its caption in the game's font: the toolkit names one that few systems have, whose
+        # stand-in often has no Chinese.
+        self.assert_captions_in_the_game_font()
         # The answers circled in green behind the box.
         green_after = sum(count(self.page.grab(m), is_green) for m in markers)
         self.assertGreater(green_after - green_before, 6 * markers[0]['width'])
