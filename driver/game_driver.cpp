@@ -4,6 +4,7 @@
 #include "driver/window_parts.h"
 #include "ui/game_window.h"
 #include "ui/level_window.h"
+#include "ui/picture_zoom.h"
 #include "ui/twips.h"
 
 #include <QTest>
@@ -17,7 +18,9 @@ namespace driver {
 
 QPoint on_picture(const LevelWindow& window, int side, int x_twips, int y_twips)
 {
-    return picture_area(window, side).mapTo(&window, twips_point(x_twips, y_twips));
+    // The picture area is as large as the zoom shows it.
+    const QPointF zoomed = QPointF(twips_point(x_twips, y_twips)) * window.picture_zoom().factor();
+    return picture_area(window, side).mapTo(&window, zoomed).toPoint();
 }
 
 QPoint hot_spot_centre(const LevelWindow& window, int k, int side)

@@ -12,7 +12,8 @@ class QWidget;
 namespace driver {
 
 // A point on a level's picture, in twips from the picture's top-left corner (left_picture or
-// right_picture), in the level window's client-area coordinates.
+// right_picture), in the level window's client-area coordinates, where the picture shows it,
+// zoomed or not.
 QPoint on_picture(const LevelWindow& window, int side, int x_twips, int y_twips);
 
 // The centre of difference k's hot-spot on one picture.

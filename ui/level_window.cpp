@@ -1,5 +1,6 @@
 #include "ui/level_window.h"
 
+#include "core/level_layout.h"
 #include "core/time_value.h"
 #include "core/window_texts.h"
 #include "ui/click_area.h"
@@ -8,6 +9,7 @@
 #include "ui/game_font.h"
 #include "ui/marker.h"
 #include "ui/picture_box.h"
+#include "ui/picture_zoom.h"
 #include "ui/text_label.h"
 #include "ui/twips.h"
 
@@ -27,7 +29,14 @@ QString text(std::string_view utf8)
 
 QRect level_window_area()
 {
-    return twips_rect(2250, 390, 15825, 8535);
+    const LevelWindowLayout& designed = level_window_layout(Arrangement::side_by_side);
+    return twips_rect(2250, 390, designed.client_width, designed.client_height);
+}
+
+QSize level_window_size(Arrangement arrangement)
+{
+    const LevelWindowLayout& layout = level_window_layout(arrangement);
+    return twips_rect(0, 0, layout.client_width, layout.client_height).size();
 }
 
 LevelWindow::LevelWindow(int level_number, Dialogs& dialogs)
@@ -36,6 +45,12 @@ LevelWindow::LevelWindow(int level_number, Dialogs& dialogs)
     , dialogs_(dialogs)
 {
     build_widgets();
+    place_widgets();
+    // Once the buttons have their sizes, which are the same in every arrangement.
+    for (QPushButton* button : {command1_, next_game_cmd_, set_game_time_, exit_cmd_}) {
+        if (button != nullptr)
+            shrink_font_to_fit_caption(*button);
+    }
     set_tab_order();
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
@@ -58,27 +73,25 @@ void LevelWindow::build_widgets()
     // Children are created bottom-most first: Qt stacks later siblings above earlier ones.
     time_text_ = new TextLabel(this);
     time_text_->setObjectName("time_text");
-    time_text_->setGeometry(twips_rect(480, 7440, 2175, 375));
     time_text_->setFont(ming_font(15.75));
     time_text_->setText(QString::fromUtf8(window_text::time_label));
 
     game_time_sec_ = new TextLabel(this);
     game_time_sec_->setObjectName("game_time_sec");
-    game_time_sec_->setGeometry(twips_rect(2640, 7440, 1455, 375));
     game_time_sec_->setFont(ming_font(15.75));
 
     game_msg_ = new TextLabel(this);
     game_msg_->setObjectName("game_msg");
-    game_msg_->setGeometry(twips_rect(480, 7920, 7335, 375));
     game_msg_->setFont(ming_font(15.75));
 
     const std::array<std::string_view, 2> picture_names{record.left_picture, record.right_picture};
-    const std::array<QRect, 2> picture_rects{twips_rect(480, 480, 7455, 6735),
-                                             twips_rect(8160, 480, 7455, 6735)};
+    const QSize picture_area = twips_rect(level_window_layout(arrangement_).pictures[left_picture]).size()
+        - 2 * QSize(PictureBox::border, PictureBox::border);
+    zoom_ = new PictureZoom(picture_area, this);
     for (int side : {left_picture, right_picture}) {
         auto* box = new PictureBox(this, picture_names[side]);
         box->setObjectName(side == left_picture ? "Picture1" : "Picture2");
-        box->setGeometry(picture_rects[side]);
+        box->follow(*zoom_);
         connect(box, &PictureBox::clicked, this, [this] {
             level_.picture_miss();
             show_state();
@@ -95,13 +108,13 @@ void LevelWindow::build_widgets()
     auto add_marker = [&](int k, int side) {
         auto* marker = new Marker(pictures_[side]->inner(), marker_style.border_width_px);
         marker->setObjectName(QStringLiteral("Shape%1_%2").arg(k).arg(side));
-        marker->setGeometry(twips_rect(record.difference(k).marker[side]));
+        pictures_[side]->place(*marker, twips_rect(record.difference(k).marker[side]));
         markers_[static_cast<std::size_t>(k - 1)][side] = marker;
     };
     auto add_hot_spot = [&](int k, int side) {
         auto* spot = new ClickArea(pictures_[side]->inner());
         spot->setObjectName(QStringLiteral("Label%1_%2").arg(k).arg(side));
-        spot->setGeometry(twips_rect(record.difference(k).hot_spot[side]));
+        pictures_[side]->place(*spot, twips_rect(record.difference(k).hot_spot[side]));
         connect(spot, &ClickArea::clicked, this, [this, k] {
             const Level::Outcome outcome = level_.diff_hit(k);
             show_state();
@@ -122,22 +135,16 @@ void LevelWindow::build_widgets()
 
     exit_cmd_ = new QPushButton(QString::fromUtf8(window_text::exit_game), this);
     exit_cmd_->setObjectName("exit_cmd");
-    exit_cmd_->setGeometry(twips_rect(13920, 8040, 1695, 375));
-    shrink_font_to_fit_caption(*exit_cmd_);
     connect(exit_cmd_, &QPushButton::clicked, this, &GameWindow::end_requested);
 
     set_game_time_ = new QPushButton(QString::fromUtf8(window_text::set_game_time), this);
     set_game_time_->setObjectName("set_game_time");
-    set_game_time_->setGeometry(twips_rect(480, 120, 1335, 255));
-    shrink_font_to_fit_caption(*set_game_time_);
     connect(set_game_time_, &QPushButton::clicked, this, &LevelWindow::on_set_game_time);
 
     auto make_command1 = [&] {
         command1_ = new QPushButton(text(record.start_caption), this);
         command1_->setObjectName("Command1");
-        command1_->setGeometry(twips_rect(record.layout.start_button));
         command1_->setFont(ming_font(36));
-        shrink_font_to_fit_caption(*command1_);
         connect(command1_, &QPushButton::clicked, this, [this] {
             level_.start();
             show_state();
@@ -146,8 +153,6 @@ void LevelWindow::build_widgets()
     auto make_next_game_cmd = [&] {
         next_game_cmd_ = new QPushButton(QString::fromUtf8(window_text::next_game), this);
         next_game_cmd_->setObjectName("next_game_cmd");
-        next_game_cmd_->setGeometry(twips_rect(9600, 7320, 6015, 495));
-        shrink_font_to_fit_caption(*next_game_cmd_);
         connect(next_game_cmd_, &QPushButton::clicked, this, &LevelWindow::next_game_requested);
     };
     if (!record.has_next_level) {
@@ -159,6 +164,30 @@ void LevelWindow::build_widgets()
         make_next_game_cmd();
         make_command1();
     }
+}
+
+void LevelWindow::place_widgets()
+{
+    const LevelWindowLayout& layout = level_window_layout(arrangement_);
+    setFixedSize(level_window_size(arrangement_));
+    for (int side : {left_picture, right_picture})
+        pictures_[side]->setGeometry(twips_rect(layout.pictures[side]));
+    command1_->setGeometry(twips_rect(start_button(arrangement_, level_.record())));
+    if (next_game_cmd_ != nullptr)
+        next_game_cmd_->setGeometry(twips_rect(layout.next_game_cmd));
+    set_game_time_->setGeometry(twips_rect(layout.set_game_time));
+    exit_cmd_->setGeometry(twips_rect(layout.exit_cmd));
+    game_msg_->setGeometry(twips_rect(layout.game_msg));
+    game_time_sec_->setGeometry(twips_rect(layout.game_time_sec));
+    time_text_->setGeometry(twips_rect(layout.time_text));
+}
+
+void LevelWindow::arrange(Arrangement arrangement)
+{
+    if (arrangement == arrangement_)
+        return;
+    arrangement_ = arrangement;
+    place_widgets();
 }
 
 void LevelWindow::set_tab_order()
@@ -178,6 +207,8 @@ void LevelWindow::show_state()
 {
     const LevelState& state = level_.state();
     command1_->setVisible(state.phase == Phase::waiting);
+    if (state.phase == Phase::waiting)
+        zoom_->reset();
     if (next_game_cmd_ != nullptr) {
         const bool enabled = state.phase == Phase::cleared;
         next_game_cmd_->setEnabled(enabled);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/level.h"
+#include "core/level_layout.h"
 #include "ui/game_window.h"
 
 #include <QRect>
@@ -13,16 +14,24 @@ class ClickArea;
 class Dialogs;
 class Marker;
 class PictureBox;
+class PictureZoom;
 class QPushButton;
 class TextLabel;
 
 // Where a level's window lies on the screen and how large it is, in pixels of its design.
 QRect level_window_area();
+// How large a level's window is in an arrangement, in pixels of its design.
+QSize level_window_size(Arrangement arrangement);
 
 // One level screen: the two pictures with their hot-spots and markers, the big start button,
 // the time display, the message line, the buttons and the two timers. It owns the level,
 // forwards every event to it and then shows the level's state on the widgets; moves to other
 // windows are asked of its owner through signals.
+//
+// Where the view calls for it (the page on a phone held upright), the window takes another
+// arrangement of the same widgets, and its two pictures can be shown zoomed in, both alike
+// (picture_zoom()); the level's state is untouched by either. The pictures are whole again
+// whenever the level waits at its start button.
 class LevelWindow : public GameWindow {
     Q_OBJECT
 public:
@@ -30,6 +39,11 @@ public:
 
     const Level& level() const { return level_; }
     void rest_victor();
+
+    Arrangement arrangement() const { return arrangement_; }
+    void arrange(Arrangement arrangement);
+    PictureZoom& picture_zoom() { return *zoom_; }
+    const PictureZoom& picture_zoom() const { return *zoom_; }
 
     // While the game is out of the player's sight (a page in a hidden browser tab) its time
     // stands still: both timers stop where they are, and go on with what was left of their
@@ -52,6 +66,7 @@ protected:
 
 private:
     void build_widgets();
+    void place_widgets();
     void set_tab_order();
     void show_state();
     void follow_up(Level::Outcome outcome);
@@ -71,6 +86,8 @@ private:
 
     Level level_;
     Dialogs& dialogs_;
+    Arrangement arrangement_ = Arrangement::side_by_side;
+    PictureZoom* zoom_ = nullptr;
     QTimer timer1_;
     QTimer timer2_;
 

@@ -35,3 +35,8 @@ void picture_arrived(const QString& file)
 {
     Q_EMIT PictureArrivals::instance().arrived(file);
 }
+
+void picture_missing(const QString& file)
+{
+    Q_EMIT PictureArrivals::instance().missing(file);
+}

@@ -21,6 +21,9 @@ public:
 
 Q_SIGNALS:
     void arrived(const QString& file);
+    // A widget wanted this painting and it is not there (yet): the platform may fetch it.
+    void missing(const QString& file);
 };
 
 void picture_arrived(const QString& file);
+void picture_missing(const QString& file);

@@ -31,9 +31,7 @@ const QPixmap& ScreenPicture::pixmap()
     for (const int scale : {wanted, wanted == 1 ? double_scale : 1}) {
         if (!pixmap_.isNull() && pixmap_.devicePixelRatio() == ratio && pixmap_scale_ == scale)
             return pixmap_;
-        // Not QPixmap(file name): that keeps a copy in the application's pixmap cache, which
-        // would outlive the release below.
-        QImage image(picture_path(picture_file(name_, scale)));
+        QImage image = decoded(scale, scale == wanted);
         if (image.isNull())
             continue;
         if (ratio != scale) {
@@ -49,6 +47,33 @@ const QPixmap& ScreenPicture::pixmap()
     return pixmap_;
 }
 
+const QPixmap& ScreenPicture::zoomed(qreal factor)
+{
+    const int wanted = painting_for_ratio(widget_.devicePixelRatio() * factor);
+    for (const int scale : {wanted, wanted == 1 ? double_scale : 1}) {
+        if (!zoomed_.isNull() && zoomed_.devicePixelRatio() == scale)
+            return zoomed_;
+        QImage image = decoded(scale, scale == wanted);
+        if (image.isNull())
+            continue;
+        zoomed_ = QPixmap::fromImage(std::move(image));
+        zoomed_.setDevicePixelRatio(scale);
+        return zoomed_;
+    }
+    return zoomed_;
+}
+
+QImage ScreenPicture::decoded(int scale, bool wanted) const
+{
+    const std::string file = picture_file(name_, scale);
+    // Not QPixmap(file name): that keeps a copy in the application's pixmap cache, which would
+    // outlive the release on hiding.
+    QImage image(picture_path(file));
+    if (image.isNull() && wanted)
+        picture_missing(QString::fromStdString(file));
+    return image;
+}
+
 // The window exists from its first show on; from then on its screen is watched. Qt 6.4 sends
 // no event when only the ratio changes, so the screen's signals stand in for one.
 bool ScreenPicture::eventFilter(QObject*, QEvent* event)
@@ -57,6 +82,7 @@ bool ScreenPicture::eventFilter(QObject*, QEvent* event)
     // the player restores should come back without decoding anything.
     if (event->type() == QEvent::Hide && !event->spontaneous()) {
         pixmap_ = QPixmap();
+        zoomed_ = QPixmap();
         return false;
     }
     if (event->type() == QEvent::Show && !watching_window_) {

@@ -24,7 +24,8 @@ class QWidget;
 //
 // Where the pictures arrive while the game runs (the page), a picture not there yet is drawn as
 // nothing, and one painted for the other ratio stands in, scaled, until its own is there; the
-// widget is drawn again when either arrives (picture_arrived, ui/picture_files.h).
+// widget is drawn again when either arrives (picture_arrived, ui/picture_files.h). A painting
+// wanted and not there is asked for (picture_missing), as a zoom may call for the larger one.
 class ScreenPicture : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +33,8 @@ public:
 
     // The picture for the widget's current ratio, to be drawn at a point in logical coordinates.
     const QPixmap& pixmap();
+    // The painting for the widget's ratio times a zoom factor, as it is: to be drawn enlarged.
+    const QPixmap& zoomed(qreal factor);
 
     // Whether a decoded picture is held now.
     bool holds_decoded_picture() const { return !pixmap_.isNull(); }
@@ -41,11 +44,15 @@ protected:
 
 private:
     void watch_screen();
+    // The painting at `scale` decoded, or a null image where its file is not there yet; one
+    // wanted, not merely standing in, is then asked for.
+    QImage decoded(int scale, bool wanted) const;
 
     QWidget& widget_;
     std::string name_;
     QPixmap pixmap_;
     int pixmap_scale_ = 0;  // the painting it was made from: 1 or double_scale
+    QPixmap zoomed_;        // a painting as it is, for a zoomed picture
     bool watching_window_ = false;
     QMetaObject::Connection screen_scale_;
 };

@@ -6,6 +6,7 @@
 #include "driver/window_parts.h"
 #include "ui/level_window.h"
 #include "ui/picture_box.h"
+#include "ui/picture_zoom.h"
 #include "ui/twips.h"
 
 #include <QLabel>
@@ -61,18 +62,30 @@ private Q_SLOTS:
     void layout_keeps_the_design_relations_data()
     {
         QTest::addColumn<int>("level");
-        QTest::newRow("level 1") << 1;
-        QTest::newRow("level 2") << 2;
-        QTest::newRow("level 3") << 3;
+        QTest::addColumn<Arrangement>("arrangement");
+        QTest::addColumn<QSize>("size");
+        for (int level : {1, 2, 3}) {
+            QTest::addRow("level %d", level) << level << Arrangement::side_by_side << QSize(1055, 569);
+            QTest::addRow("level %d upright", level) << level << Arrangement::upright << QSize(513, 1034);
+        }
     }
 
-    // Catches a layout number typed wrong: widgets overlapping where they must not, the start
-    // button not covering the pictures as it should, a widget outside the window.
+    // Catches a layout number typed wrong, in either arrangement: widgets overlapping where they
+    // must not, the start button not covering the pictures as it should, a widget outside the
+    // window; upright, pictures not one above the other across the window's width.
     void layout_keeps_the_design_relations()
     {
         QFETCH(int, level);
+        QFETCH(Arrangement, arrangement);
+        QFETCH(QSize, size);
         open(level);
-        QCOMPARE(window_->size(), QSize(1055, 569));
+        window_->arrange(arrangement);
+        QCOMPARE(window_->size(), size);
+        if (arrangement == Arrangement::upright) {
+            QCOMPARE(geometry("Picture2").left(), geometry("Picture1").left());
+            QCOMPARE(geometry("Picture2").top() - geometry("Picture1").bottom() - 1, 15);  // the designed gap
+            QCOMPARE(window_->width() - geometry("Picture1").width(), 2 * 8);
+        }
         const bool last = level == 3;
         QCOMPARE(widget("next_game_cmd") != nullptr, !last);
         // The start button covers both boxes and the gap between them; on the last level it
@@ -122,6 +135,74 @@ private Q_SLOTS:
         QTest::newRow("level 1, test option")
             << 1 << false << true
             << QStringList{"Picture1", "Picture2", "exit_cmd", "set_game_time", "Command1"};
+    }
+
+    // Catches a turn that loses anything of a running level: its finds, its time, its phase, or
+    // clicks landing where the widgets were before they moved.
+    void a_new_arrangement_keeps_the_level_as_it_was()
+    {
+        open(1);
+        click_widget(*window_, "Command1");
+        click(*window_, hot_spot_centre(*window_, 1, 0));
+        click(*window_, on_picture(*window_, 1, 60, 6400));  // a miss
+        window_->timer1().setInterval(60000);  // no tick of its own during the test
+        const LevelState before = window_->level().state();
+        for (Arrangement arrangement : {Arrangement::upright, Arrangement::side_by_side, Arrangement::upright}) {
+            window_->arrange(arrangement);
+            QCOMPARE(window_->level().state().time_left, before.time_left);
+            QCOMPARE(window_->level().state().diffs_left, before.diffs_left);
+            QVERIFY(window_->timer1().isActive());
+            QVERIFY(!widget("Command1")->isVisible());
+            QVERIFY(widget(marker_name(1, 0))->isVisible() && widget(marker_name(1, 1))->isVisible());
+        }
+        click(*window_, hot_spot_centre(*window_, 2, 1));
+        click(*window_, on_picture(*window_, 0, 60, 6400));
+        QCOMPARE(window_->level().state().diffs_left, 1);
+        QCOMPARE(time_shown(*window_), QStringLiteral("90"));
+        click(*window_, hot_spot_centre(*window_, 3, 0));
+        QVERIFY(widget("next_game_cmd")->isEnabled());
+        click_widget(*window_, "next_game_cmd");  // where the upright window has it
+        QCOMPARE(window_->level().state().phase, Phase::cleared);
+    }
+
+    // Catches a zoomed picture whose hot-spots or rings stay where the whole picture had them, a
+    // zoom of one picture only, a zoom or a pan past the picture's edges, or a level shown again
+    // still zoomed.
+    void a_zoomed_picture_takes_clicks_where_it_shows_them()
+    {
+        open(1);
+        click_widget(*window_, "Command1");
+        PictureZoom& zoom = window_->picture_zoom();
+        const QRect spot = widget(hot_spot_name(1, 0))->geometry();
+        zoom.zoom_about(QPointF(spot.center()), 3);
+        QCOMPARE(zoom.factor(), 3.0);
+        for (int side : {0, 1})
+            QCOMPARE(widget(hot_spot_name(1, side))->size(), spot.size() * 3);
+        // Where the hot-spot of difference 2 lies on the whole picture the zoom shows another
+        // part of the scene: a miss.
+        click(*window_, widget("Picture1")->mapTo(window_.get(), twips_point(1300, 400)));
+        QCOMPARE(time_shown(*window_), QStringLiteral("95"));
+        click(*window_, hot_spot_centre(*window_, 1, 1));
+        QCOMPARE(window_->level().state().diffs_left, 2);
+        for (int side : {0, 1}) {
+            QVERIFY(widget(marker_name(1, side))->isVisible());
+            QCOMPARE(widget(marker_name(1, side))->size(),
+                     twips_rect(window_->level().record().difference(1).marker[side]).size() * 3);
+        }
+        // Never past the picture's edges, nor beyond the largest factor or below the whole.
+        zoom.reset();
+        zoom.zoom_about(QPointF(0, 0), 100);
+        QCOMPARE(zoom.factor(), zoom.largest_factor());
+        QCOMPARE(zoom.offset(), QPointF(0, 0));
+        zoom.show(2, QPointF(-5000, 50));
+        QCOMPARE(zoom.offset(), QPointF(-493, 0));
+        zoom.zoom_about(QPointF(200, 200), 0.1);
+        QCOMPARE(zoom.factor(), 1.0);
+        QCOMPARE(zoom.offset(), QPointF(0, 0));
+        zoom.zoom_about(QPointF(200, 200), 2);
+        window_->rest_victor();
+        QVERIFY(!zoom.zoomed());
+        QCOMPARE(widget(hot_spot_name(1, 0))->geometry(), spot);
     }
 
     // Catches a focus order that differs from the level's: hidden and disabled widgets are
