@@ -222,6 +222,42 @@ class Page:
         self.touch('touchStart', point, identifier)
         self.touch('touchEnd')
 
+    def fingers(self, kind, points):
+        """A touch event of several fingers at once, each a new finger at its touchStart."""
+        ids = [self.touch_id + 1 + i for i in range(len(points))]
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {
+            'type': kind, 'touchPoints': [{'x': x, 'y': y, 'id': i} for i, (x, y) in zip(ids, points)]})
+
+    def pinch(self, centre, apart_from, apart_to, steps=8):
+        """Two fingers set down on either side of a point of the page, apart_from CSS pixels apart,
+        moved apart (or together) to apart_to, then lifted, as a player zooms in (or out)."""
+        def points(apart):
+            return [(centre[0] - apart / 2, centre[1]), (centre[0] + apart / 2, centre[1])]
+        first, _ = points(apart_from)
+        self.fingers('touchStart', [first])
+        self.fingers('touchStart', points(apart_from))
+        for step in range(1, steps + 1):
+            self.fingers('touchMove', points(apart_from + (apart_to - apart_from) * step / steps))
+            time.sleep(0.02)
+        self.fingers('touchEnd', [])
+        self.touch_id += 2
+
+    def drag(self, start, end, steps=8):
+        """One finger set down at a point of the page, moved to another and lifted."""
+        self.fingers('touchStart', [start])
+        for step in range(1, steps + 1):
+            self.fingers('touchMove', [(start[0] + (end[0] - start[0]) * step / steps,
+                                        start[1] + (end[1] - start[1]) * step / steps)])
+            time.sleep(0.02)
+        self.fingers('touchEnd', [])
+        self.touch_id += 1
+
+    def wheel(self, point, delta_y, ctrl=False):
+        """A turn of the mouse's wheel over a point of the page, with Ctrl held or not."""
+        self.driver.execute_cdp_cmd('Input.dispatchMouseEvent', {
+            'type': 'mouseWheel', 'x': point[0], 'y': point[1], 'deltaX': 0, 'deltaY': delta_y,
+            'modifiers': 2 if ctrl else 0})
+
     def double_tap(self, place, dx=None, dy=None):
         self.tap(place, dx, dy)
         time.sleep(0.1)

@@ -1,10 +1,10 @@
 #include "web/cancelled_touch.h"
 
+#include "web/release_nowhere.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWindow>
-
-#include <limits>
 
 CancelledTouch::CancelledTouch()
 {
@@ -25,11 +25,6 @@ bool CancelledTouch::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::MouseButtonRelease || watched != cancelled_in_)
         return false;
     cancelled_in_ = nullptr;
-    const auto* release = static_cast<QMouseEvent*>(event);
-    // Far outside the window, where a button or a click area takes its release as no click.
-    const QPointF nowhere(-std::numeric_limits<int>::max() / 2, -std::numeric_limits<int>::max() / 2);
-    QMouseEvent elsewhere(QEvent::MouseButtonRelease, nowhere, nowhere, nowhere, release->button(),
-                          release->buttons(), release->modifiers(), release->source(), release->pointingDevice());
-    QCoreApplication::sendEvent(watched, &elsewhere);
+    release_nowhere(*watched, *static_cast<QMouseEvent*>(event));
     return true;
 }

@@ -8,6 +8,7 @@
 #include "web/cancelled_touch.h"
 #include "web/page_pictures.h"
 #include "web/page_sight.h"
+#include "web/picture_gestures.h"
 #include "web/text_entry.h"
 #include "web/view_fit.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     static ViewFit view_fit(*QGuiApplication::primaryScreen());
     static PageTextEntry text_entry(view_fit);
     static PagePictures pictures(view_fit);
+    static PictureGestures gestures(view_fit);
     static Game game(dialogs);
     QObject::connect(&game, &Game::program_ended, [] {
         for (QWidget* window : QApplication::topLevelWidgets())

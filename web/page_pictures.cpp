@@ -32,9 +32,9 @@ PagePictures* page_pictures = nullptr;
 // Each picture with the size of the window that shows it, in the order the game shows them:
 // level 1, the game-over screen a time-out leads to, then the levels after it and the victory
 // screen.
-std::vector<std::pair<std::string_view, QSize>> pictures_in_order()
+std::vector<std::pair<std::string_view, QSize>> pictures_in_order(Arrangement arrangement)
 {
-    const QSize level_window = level_window_area().size();
+    const QSize level_window = level_window_size(arrangement);
     std::vector<std::pair<std::string_view, QSize>> pictures;
     for (const LevelRecord& record : levels()) {
         pictures.emplace_back(record.left_picture, level_window);
@@ -80,6 +80,11 @@ PagePictures::PagePictures(const ViewFit& fit)
         if (!asked_.empty())
             fetch();
     });
+    // A zoomed picture may need the larger painting.
+    connect(&PictureArrivals::instance(), &PictureArrivals::missing, this, [this](const QString& file) {
+        if (!asked_.empty())
+            ask({file.toStdString()});
+    });
 }
 
 PagePictures::~PagePictures()
@@ -89,16 +94,23 @@ PagePictures::~PagePictures()
 
 void PagePictures::fetch()
 {
-    std::string files;
-    for (const auto& [name, window] : pictures_in_order()) {
-        const std::string file = picture_file(name, painting_for_ratio(fit_.ratio_for(window)));
+    std::vector<std::string> files;
+    for (const auto& [name, window] : pictures_in_order(fit_.arrangement()))
+        files.push_back(picture_file(name, painting_for_ratio(fit_.ratio_for(window))));
+    ask(files);
+}
+
+void PagePictures::ask(const std::vector<std::string>& files)
+{
+    std::string list;
+    for (const std::string& file : files) {
         if (asked_.insert(file).second)
-            files += file + '\n';
+            list += file + '\n';
     }
-    if (files.empty())
+    if (list.empty())
         return;
-    files.pop_back();
-    fetch_page_pictures(files.c_str());
+    list.pop_back();
+    fetch_page_pictures(list.c_str());
 }
 
 void PagePictures::arrived(const QString& file, const QByteArray& bytes)

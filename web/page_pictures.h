@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 class QByteArray;
 class QString;
@@ -16,7 +17,8 @@ class ViewFit;
 // game shows them; each lands in a folder of the module's own file system, which the windows
 // read (ui/picture_files.h), and the widgets showing it are drawn again, so that a picture
 // still on its way appears as soon as it arrives. When a new view (a turned phone) calls for
-// the other painting of some, those are fetched too.
+// the other painting of some, those are fetched too, as is the larger painting of a picture
+// zoomed in.
 class PagePictures : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +32,8 @@ public:
     void arrived(const QString& file, const QByteArray& bytes);
 
 private:
+    void ask(const std::vector<std::string>& files);
+
     const ViewFit& fit_;
     std::set<std::string> asked_;  // the files asked of the page so far
 };

@@ -1,6 +1,9 @@
 // What the browser tests read of the running game: the windows on screen and their widgets,
 // each with its place in the browser's screen, so that a test clicks where a player would.
 
+#include "ui/level_window.h"
+#include "ui/picture_zoom.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QJsonArray>
@@ -50,7 +53,8 @@ QJsonObject described(const QWidget& widget, const Page& page)
 }  // namespace
 
 // JSON: {scale, windows: [{name, title, active, x, y, width, height, widgets: [...]}]} for every
-// visible window; places in CSS pixels from the screen element's top-left corner.
+// visible window, a level's with the zoom factor of its pictures (zoom); places in CSS pixels
+// from the screen element's top-left corner.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* page_probe()
 {
     static std::string text;
@@ -63,6 +67,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* page_probe()
         QJsonObject entry = described(*window, page);
         entry["title"] = window->windowTitle();
         entry["active"] = window->isActiveWindow();
+        if (const auto* level = qobject_cast<const LevelWindow*>(window))
+            entry["zoom"] = level->picture_zoom().factor();
         QJsonArray widgets;
         for (const QWidget* child : window->findChildren<QWidget*>()) {
             const bool has_text = qobject_cast<const QLabel*>(child)

@@ -1,13 +1,13 @@
 // The page around the game's window (web/view_fit.h): the window's caption as the page's title,
-// the full-screen button in a margin beside the window, the hint to turn a phone that is held
-// upright, and whether the game is in the player's sight, which the game's time waits for.
+// the full-screen button and the button that shows zoomed pictures whole again in a margin
+// beside the window, and whether the game is in the player's sight, which the game's time
+// waits for.
 export function pageView() {
   const fullScreen = document.getElementById('full-screen');
-  const turn = document.getElementById('turn');
-  const upright = matchMedia('(orientation: portrait) and (max-width: 599px)');
+  const whole = document.getElementById('whole-pictures');
   const button = 32;  // CSS pixels, inside the page's band of 40 beside the window
   let game = null;
-  let playUpright = false;
+  let zoomed = false;
 
   const canGoFullScreen = () => !!document.documentElement.requestFullscreen && document.fullscreenEnabled
     && !document.fullscreenElement && !matchMedia('(display-mode: fullscreen)').matches;
@@ -15,52 +15,65 @@ export function pageView() {
   function update() {
     if (!game)
       return;
-    turn.hidden = !upright.matches || playUpright;
-    fullScreen.hidden = !canGoFullScreen() || !turn.hidden;
-    game.pageInSight(document.visibilityState === 'visible' && turn.hidden);
+    fullScreen.hidden = !canGoFullScreen();
+    whole.hidden = !zoomed;
+    game.pageInSight(document.visibilityState === 'visible');
   }
 
-  // In the widest margin beside the window: its top right, or its bottom right.
-  function placeButton(x, y, width, height) {
+  // In the widest margin beside the window, at its two ends: the full-screen button at the top
+  // of a margin on the right or the right end of one below, the other button at the other end.
+  function placeButtons(x, y, width, height) {
     const right = innerWidth - (x + width);
     const bottom = innerHeight - (y + height);
-    const left = right >= bottom ? x + width + (right - button) / 2 : innerWidth - button - 4;
-    const top = right >= bottom ? 4 : y + height + (bottom - button) / 2;
-    Object.assign(fullScreen.style, { left: `${left}px`, top: `${top}px` });
+    const place = (element, left, top) => Object.assign(element.style, { left: `${left}px`, top: `${top}px` });
+    if (right >= bottom) {
+      const left = x + width + (right - button) / 2;
+      place(fullScreen, left, 4);
+      place(whole, left, innerHeight - button - 4);
+    } else {
+      const top = y + height + (bottom - button) / 2;
+      place(fullScreen, innerWidth - button - 4, top);
+      place(whole, 4, top);
+    }
   }
 
   fullScreen.addEventListener('click', async () => {
     try {
+      // The page keeps whichever way the device is held: the game fits either.
       await document.documentElement.requestFullscreen({ navigationUI: 'hide' });
-      // A phone turned on its side shows the game largest; not every browser allows a lock.
-      await screen.orientation?.lock?.('landscape');
     } catch (error) {
       console.info(`full screen: ${error.message}`);
     }
   });
-  document.getElementById('play-upright').addEventListener('click', () => {
-    playUpright = true;
-    update();
-  });
-  upright.addEventListener('change', update);
+  whole.addEventListener('click', () => game?.wholePictures());
   document.addEventListener('visibilitychange', update);
   document.addEventListener('fullscreenchange', update);
 
-  // During play the page never zooms or scrolls, and a long press opens no menu.
+  // During play the page never zooms or scrolls, and a long press opens no menu; Ctrl with the
+  // wheel (a touchpad's pinch) zooms the game's pictures instead of the page.
   for (const kind of ['gesturestart', 'dblclick', 'contextmenu'])
     document.addEventListener(kind, (event) => event.preventDefault());
   document.addEventListener('touchmove', (event) => event.preventDefault(), { passive: false });
+  document.addEventListener('wheel', (event) => {
+    if (event.ctrlKey)
+      event.preventDefault();
+  }, { passive: false });
   // The game takes a tap from its pointer events. The mouse events that a browser makes up
   // after a tap would move the page's focus, away from the field that holds the keyboard.
   document.getElementById('screen').addEventListener('touchend', (event) => event.preventDefault(),
                                                      { passive: false });
 
   return {
-    // Called by the game, as a method of its module.
+    // Called by the game, as methods of its module.
     windowInView(caption, x, y, width, height) {
       game = this;
       document.title = caption;
-      placeButton(x, y, width, height);
+      placeButtons(x, y, width, height);
+      update();
+    },
+    picturesZoomed(isZoomed) {
+      game = this;
+      zoomed = isZoomed;
       update();
     },
   };

@@ -1,5 +1,7 @@
 #include "web/view_fit.h"
 
+#include "ui/level_window.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -79,6 +81,7 @@ bool ViewFit::eventFilter(QObject* watched, QEvent* event)
         if (QWindow* handle = widget->windowHandle())
             handle->setFlags(handle->flags() | Qt::FramelessWindowHint);
         in_view_ = widget;
+        in_view_place_ = QRect();
         refit();
     } else {
         place(*widget);
@@ -86,10 +89,18 @@ bool ViewFit::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+Arrangement ViewFit::arrangement() const
+{
+    const QSizeF view = screen_.handle()->geometry().size();  // CSS pixels
+    return view.height() > view.width() ? Arrangement::upright : Arrangement::side_by_side;
+}
+
 void ViewFit::refit()
 {
     if (in_view_ == nullptr)
         return;
+    if (auto* level = qobject_cast<LevelWindow*>(in_view_.data()))
+        level->arrange(arrangement());
     const QSizeF view = screen_.handle()->geometry().size();  // CSS pixels
     const QSizeF window = in_view_->size();
     if (view.isEmpty() || window.isEmpty())
@@ -98,8 +109,10 @@ void ViewFit::refit()
     set_scale(fit.scale);
     area_ = QRectF(fit.area.topLeft() / fit.scale, fit.area.size() / fit.scale).toRect()
                 .translated(screen_.geometry().topLeft());
+    // The game's window first: the dialogs over it are placed by where it now lies.
+    place(*in_view_);
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() || widget == in_view_)
+        if (widget->isVisible() && widget != in_view_)
             place(*widget);
     }
     const QRect place = view_rect(*in_view_);
@@ -141,15 +154,16 @@ void ViewFit::set_scale(qreal scale)
 
 // A game window centred in its part of the view; a dialog centred over the game's window,
 // inside the view.
-void ViewFit::place(QWidget& window) const
+void ViewFit::place(QWidget& window)
 {
     QWindow* handle = window.windowHandle();
     if (handle == nullptr)
         return;
     const QRect screen = screen_.geometry();
     QRect area = area_.isEmpty() ? screen : area_;
+    // Where the game's window was placed last: the widget may not know its new place yet.
     if (!is_game_window(window) && in_view_ != nullptr)
-        area = in_view_->geometry();
+        area = in_view_place_.isEmpty() ? in_view_->geometry() : in_view_place_;
     const QMargins frame = handle->frameMargins();
     QRect placed = QRect(QPoint(), window.size()).marginsAdded(frame);
     placed.moveCenter(area.center());
@@ -157,4 +171,6 @@ void ViewFit::place(QWidget& window) const
     placed.moveTop(std::clamp(placed.top(), screen.top(), std::max(screen.top(), screen.bottom() - placed.height() + 1)));
     // Through the native window: after a rescale the widget still believes it has its place.
     handle->setGeometry(placed.marginsRemoved(frame));
+    if (&window == in_view_)
+        in_view_place_ = placed.marginsRemoved(frame);
 }

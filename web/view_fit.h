@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/level_layout.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -16,6 +18,10 @@ class QWidget;
 // scale. The scale is chosen again when another window is shown and when the view changes
 // size (a turned device, a resized browser window); nothing else of the game changes.
 //
+// A level's window takes the arrangement that suits the view: its pictures one above the
+// other in a view taller than wide (a phone or a tablet held upright, a narrow browser window),
+// side by side otherwise.
+//
 // The windows have no frames in the page: the window's caption is the page's title.
 class ViewFit : public QObject {
     Q_OBJECT
@@ -24,6 +30,12 @@ public:
 
     // The page's CSS pixels per design pixel.
     qreal scale() const { return scale_; }
+
+    // The game's window the player sees, if any.
+    QWidget* in_view() const { return in_view_; }
+
+    // The arrangement of a level's window in the view as it is now.
+    Arrangement arrangement() const;
 
     // Where a widget lies in the view, in CSS pixels.
     QRect view_rect(const QWidget& widget) const;
@@ -42,10 +54,11 @@ protected:
 private:
     void refit();
     void set_scale(qreal scale);
-    void place(QWidget& window) const;
+    void place(QWidget& window);
 
     QScreen& screen_;
     QPointer<QWidget> in_view_;  // the game's window the player sees
+    QRect in_view_place_;        // where it was placed last, in design pixels of the screen
     QRect area_;                 // where it is fitted, in design pixels of the screen
     qreal scale_ = 1;
     bool fitting_ = false;

@@ -1,7 +1,7 @@
-"""The page as an installed game: Chromium's installability check finds nothing to object to;
-after one visit the game starts and plays, its pictures drawn, with the local server stopped and
-the browser's HTTP cache cleared; and a newly served build replaces the kept files on the next
-visit, pictures included, each visit running the files of one build only.
+"""The page as an installed game: Chromium's installability check finds nothing to object to,
+held either way; after one visit the game starts and plays, its pictures drawn, with the local
+server stopped and the browser's HTTP cache cleared; and a newly served build replaces the kept
+files on the next visit, pictures included, each visit running the files of one build only.
 
     offline_test.py PAGE_FOLDER PASSWORD [unittest arguments]
 
@@ -70,7 +70,7 @@ class KeptPageTest(PageCase):
         self.addCleanup(shutil.rmtree, folder)
         return folder
 
-    def test_the_page_is_installable_as_a_game_in_landscape(self):
+    def test_the_page_is_installable_as_a_game_held_either_way(self):
         self.title()
         self.kept()
         errors = self.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {})['installabilityErrors']
@@ -80,7 +80,8 @@ class KeptPageTest(PageCase):
         parsed = manifest['data']
         self.assertIn('"name": "找不同"', parsed)
         self.assertIn('"display": "fullscreen"', parsed)
-        self.assertIn('"orientation": "landscape"', parsed)
+        # Upright or on its side: the game's windows take either.
+        self.assertIn('"orientation": "any"', parsed)
         for size in ('192x192', '512x512'):
             self.assertIn(size, parsed)
 

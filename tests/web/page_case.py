@@ -126,10 +126,16 @@ class PageCase(unittest.TestCase):
         self.page.wait_for(lambda: self.page.window(level) is None
                            or self.page.widget(level, f'Shape{k}_0')['visible'], f'difference {k}')
 
+    def background(self, level='game_1'):
+        """A place of the level's own background, in either arrangement of its window: beside the
+        seconds display, on its right."""
+        self.page.wait_for_window(level)
+        seconds = self.page.widget(level, 'game_time_sec')
+        return seconds, seconds['width'] + 20, seconds['height'] / 2
+
     def unlock_test_option(self, level='game_1'):
         """The password prompt by a double-click (a double tap) on the level's background."""
-        window = self.page.wait_for_window(level)
-        self.press_twice(window, 7, window['height'] * 0.35)
+        self.press_twice(*self.background(level))
         return self.page.wait_for_window(title='Enter Password')
 
     def field(self, prompt):

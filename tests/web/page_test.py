@@ -1,8 +1,8 @@
 """The game's page in headless Chromium, played as a player would and judged on the screen's
 pixels: the title, a level's start, hits and misses, the password and Set Game Time, a time-out
 to the game-over screen and back to the title, a time-out while the password prompt is open,
-the three levels to the victory screen, pictures that arrive after their level has started, and
-the pictures at a device pixel ratio of 2.
+the three levels to the victory screen, pictures that arrive after their level has started, the
+pictures at a device pixel ratio of 2, and both pictures zoomed by Ctrl and the wheel.
 
     page_test.py PAGE_FOLDER PASSWORD [unittest arguments]
 
@@ -221,6 +221,46 @@ class SharpPicturesTest(PageCase):
                 blocks += 1
                 uniform += rows[y][x] == rows[y][x + 1] == rows[y + 1][x] == rows[y + 1][x + 1]
         self.assertLess(uniform / blocks, 0.9)
+
+
+class WheelZoomTest(PageCase):
+    pixel_ratio = 2
+
+    # Catches a zoom of one picture only or about another point than the pointer's, a zoomed
+    # picture whose hot-spots stay where the whole picture had them, a page that zooms itself
+    # too, or a zoomed picture drawn from the small painting.
+    def test_ctrl_and_the_wheel_zoom_both_pictures_about_the_pointer_and_not_the_page(self):
+        self.open_level_1()
+        self.start_level(1)
+        spot = self.page.widget('game_1', 'Label1_0')
+        point = self.page.page_point(spot)
+        for _ in range(4):
+            self.page.wheel(point, -100, ctrl=True)
+        self.page.wait_for(lambda: self.page.window('game_1')['zoom'] > 2, 'the pictures zoomed')
+        zoomed = self.page.widget('game_1', 'Label1_0')
+        self.assertGreater(zoomed['width'], 2 * spot['width'])
+        self.assertAlmostEqual(zoomed['x'] + zoomed['width'] / 2, spot['x'] + spot['width'] / 2, delta=3)
+        self.assertAlmostEqual(zoomed['y'] + zoomed['height'] / 2, spot['y'] + spot['height'] / 2, delta=3)
+        boxes = [self.page.widget('game_1', name) for name in ('Picture1', 'Picture2')]
+        right = self.page.widget('game_1', 'Label1_1')
+        self.assertAlmostEqual(right['x'] - boxes[1]['x'], zoomed['x'] - boxes[0]['x'], delta=1)
+        self.assertAlmostEqual(right['y'] - boxes[1]['y'], zoomed['y'] - boxes[0]['y'], delta=1)
+        self.assertEqual(self.driver.execute_script('return [devicePixelRatio, visualViewport.scale]'), [2, 1])
+        # Drawn from the painting at twice the size: not made of uniform 2x2 blocks of pixels.
+        self.page.next_frame()
+        width, height, rows = self.page.grab(boxes[0])
+        blocks = uniform = 0
+        for y in range(0, height - 1, 2):
+            for x in range(0, width - 1, 2):
+                blocks += 1
+                uniform += rows[y][x] == rows[y][x + 1] == rows[y + 1][x] == rows[y + 1][x + 1]
+        self.assertLess(uniform / blocks, 0.9)
+        # The wheel alone moves the zoomed pictures; a click lands where they show the hot-spot.
+        self.page.wheel(point, 30)
+        self.page.wait_for(lambda: self.page.widget('game_1', 'Label1_0')['y'] < zoomed['y'] - 20, 'the pictures moved')
+        self.page.click(self.page.widget('game_1', 'Label1_1'))
+        self.page.wait_for(lambda: self.page.widget('game_1', 'Shape1_0')['visible'], 'the circle')
+        self.assertTrue(self.page.widget('game_1', 'Shape1_1')['visible'])
 
 
 if __name__ == '__main__':
