@@ -1,7 +1,8 @@
 """The pictures of the page in the READMEs, taken in headless Chromium from the real game: the title
-and level 1 in play in a desktop's browser, and level 1 in play on a phone on its side and on
-a tablet held upright, played by taps, each with one difference found and the countdown
-running.
+and level 1 in play in a desktop's browser, and level 1 in play on a phone on its side, on a
+tablet held upright and on a phone held upright, played by taps, each with one difference found
+and the countdown running; and on the phone upright, level 1 zoomed in by a pinch about a
+difference, which a tap has then found.
 
     /usr/bin/python3 tools/take_web_screenshots.py [PAGE_FOLDER]
 
@@ -18,7 +19,9 @@ from browser_page import DEVICES, Device, Page, chromium, served  # noqa: E402
 
 SHOTS = (('web-2-level-1.png', Device(1400, 760, 1)),
          ('web-3-phone-on-its-side.png', DEVICES['phone on its side']),
-         ('web-4-tablet-upright.png', DEVICES['tablet upright']))
+         ('web-4-tablet-upright.png', DEVICES['tablet upright']),
+         ('web-5-phone-upright.png', DEVICES['phone upright']))
+ZOOMED = 'web-6-phone-upright-zoomed.png'
 
 
 def level_in_play(page, touch):
@@ -28,6 +31,16 @@ def level_in_play(page, touch):
     press(page.widget('game_1', 'Label2_1'))
     page.wait_for(lambda: page.widget('game_1', 'Shape2_0')['visible'], 'the circle')
     time.sleep(2.5)
+    page.next_frame()
+
+
+def zoomed_in(page):
+    """Both pictures zoomed about difference 1 by a pinch, which a tap there then finds."""
+    page.pinch(page.page_point(page.widget('game_1', 'Label1_1')), 40, 150)
+    page.wait_for(lambda: page.window('game_1')['zoom'] > 3, 'the pictures zoomed')
+    page.tap(page.widget('game_1', 'Label1_1'))
+    page.wait_for(lambda: page.widget('game_1', 'Shape1_0')['visible'], 'the circle')
+    time.sleep(0.5)
     page.next_frame()
 
 
@@ -48,9 +61,12 @@ def main():
                 page.wait_for_window('game_1')
                 level_in_play(page, touch)
                 page.save_screenshot(os.path.join(out, name))
+                if name == SHOTS[-1][0]:
+                    zoomed_in(page)
+                    page.save_screenshot(os.path.join(out, ZOOMED))
             finally:
                 driver.quit()
-    print(f'wrote web-1-title.png and {", ".join(name for name, _ in SHOTS)} in {out}')
+    print(f'wrote web-1-title.png, {", ".join(name for name, _ in SHOTS)} and {ZOOMED} in {out}')
 
 
 if __name__ == '__main__':
