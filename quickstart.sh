@@ -10,7 +10,8 @@
 #   ./quickstart.sh test windows   the Windows build's tests under Wine, with the installer's
 #                                  (windows/build.sh test; the first run builds Qt for Windows)
 #   ./quickstart.sh test web       the browser build's tests: the core under node, the page in
-#                                  headless Chromium on desktops', phones' and tablets' views
+#                                  headless Chromium on desktops', phones' and tablets' views,
+#                                  and in Firefox and WebKit on a desktop's
 #                                  (web/build.sh test; the first run builds Qt for WebAssembly,
 #                                  on Debian 12 in a Debian 13 system that it makes once)
 #   ./quickstart.sh test all       all of the above: what CI runs

@@ -1,8 +1,9 @@
 """The game's page in a real headless Chromium, driven as a player would: clicks, taps and keys
 sent as the browser's own input events, at the places of the game's widgets, on the views of
-desktops, laptops, tablets and phones, and screenshots of the screen read back as pixels. The
-browser's side of the driver that the window tests, tools and benchmarks share: the page's
-tests (tests/web/), the start-up benchmark and the screenshot tool."""
+desktops, laptops, tablets and phones, and screenshots of the screen read back as pixels; and in
+Firefox and WebKit, on a desktop's view, with the input their WebDriver takes. The browser's side
+of the driver that the window tests, tools and benchmarks share: the page's tests (tests/web/),
+the start-up benchmark and the screenshot tool."""
 import base64
 import collections
 import contextlib
@@ -11,15 +12,26 @@ import json
 import os
 import subprocess
 import sys
+import sysconfig
 import tempfile
 import time
 
 from PIL import Image
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.webkitgtk.service import Service as WebKitService
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SERVER = os.path.join(HERE, '..', 'web', 'serve.py')
+FIREFOX_BRIDGE = os.path.join(HERE, 'firefox_bridge', 'bridge.js')
+MINIBROWSER = f'/usr/lib/{sysconfig.get_config_var("MULTIARCH")}/webkit2gtk-4.1/MiniBrowser'
+# Firefox's own traffic that would leave this machine: its checks for a captive portal and for
+# being online.
+FIREFOX_PREFS = {'network.captive-portal-service.enabled': False, 'network.connectivity-service.enabled': False}
+VIEW = (1400, 820)  # Firefox's and WebKit's view, a desktop browser's, in CSS pixels
 
 ANDROID = ('Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) '
            'Chrome/130.0.0.0 Mobile Safari/537.36', 'Linux armv8l')
@@ -116,6 +128,153 @@ def emulate(driver, device):
         driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
         user_agent, platform = device.browser
         driver.execute_cdp_cmd('Emulation.setUserAgentOverride', {'userAgent': user_agent, 'platform': platform})
+
+
+def desktop_view_only(engine, pixel_ratio, device):
+    if pixel_ratio != 1 or device is not None:
+        raise ValueError(f'{engine} is driven on a desktop\'s view at a pixel ratio of 1 only')
+
+
+class Firefox:
+    """Debian's Firefox ESR, headless, in a fresh profile, on a desktop's view. Debian has no
+    geckodriver: firefox_bridge/bridge.js drives it over WebDriver BiDi with puppeteer-core, which
+    `npm ci` installs from the lock beside it into a folder on NODE_PATH (the web tests' build
+    does). Answers what Page asks of selenium's driver, and EnginePage's input and screenshots."""
+
+    def __init__(self):
+        self.process = subprocess.Popen(['/usr/bin/node', FIREFOX_BRIDGE], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, text=True, encoding='utf-8')
+        try:
+            self.version = self.call('launch', executable='/usr/bin/firefox-esr', width=VIEW[0],
+                                     height=VIEW[1], prefs=FIREFOX_PREFS)
+        except BaseException:
+            self.quit()
+            raise
+
+    def call(self, command, **arguments):
+        self.process.stdin.write(json.dumps({'command': command, **arguments}) + '\n')
+        self.process.stdin.flush()
+        line = self.process.stdout.readline()
+        if not line:
+            raise RuntimeError(f'the Firefox bridge ended at "{command}" ({self.process.wait()})')
+        answer = json.loads(line)
+        if 'error' in answer:
+            raise RuntimeError(f'Firefox, {command}: {answer["error"]}')
+        return answer['value']
+
+    def get(self, address):
+        self.call('goto', url=address)
+
+    def refresh(self):
+        self.call('reload')
+
+    def execute_script(self, body, *arguments):
+        return self.call('script', body=body, args=list(arguments))
+
+    def execute_async_script(self, body, *arguments):
+        return self.call('script', body=body, args=list(arguments), **{'async': True})
+
+    @property
+    def title(self):
+        return self.call('title')
+
+    def pointer(self, steps):
+        self.call('pointer', steps=steps)
+
+    def keys(self, text):
+        self.call('keys', text=text)
+
+    def view_png(self):
+        return base64.b64decode(self.call('screenshot'))
+
+    def console(self):
+        return self.call('console')
+
+    def quit(self):
+        if self.process.poll() is None:
+            with contextlib.suppress(Exception):
+                self.call('close')
+        with contextlib.suppress(OSError):
+            self.process.stdin.close()  # the bridge's end, which closes the browser if still open
+        try:
+            self.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self.process.stdout.close()
+
+
+class WebKit(webdriver.WebKitGTK):
+    """Debian's WebKitGTK: its MiniBrowser driven by WebKitWebDriver, on a desktop's view, on an
+    X server of its own (Xvfb) that goes with it; with EnginePage's input and screenshots."""
+
+    def __init__(self):
+        read, write = os.pipe()
+        self.xvfb = subprocess.Popen(['/usr/bin/Xvfb', '-displayfd', str(write), '-nolisten', 'tcp',
+                                      '-screen', '0', f'{VIEW[0] + 200}x{VIEW[1] + 200}x24'],
+                                     pass_fds=(write,))
+        os.close(write)
+        with os.fdopen(read) as displays:
+            display = displays.readline().strip()
+        try:
+            if not display:
+                raise RuntimeError(f'Xvfb did not start ({self.xvfb.wait()})')
+            options = webdriver.WebKitGTKOptions()
+            options.binary_location = MINIBROWSER
+            options.add_argument('--automation')
+            # On that server even in a desktop's session, which may offer Wayland.
+            environment = {**os.environ, 'DISPLAY': f':{display}', 'GDK_BACKEND': 'x11'}
+            service = WebKitService('/usr/bin/WebKitWebDriver', env=environment)
+            super().__init__(options=options, service=service)
+            # The view is the window less the browser's own bar.
+            self.set_window_size(*VIEW)
+            inner = self.execute_script('return [innerWidth, innerHeight]')
+            self.set_window_size(2 * VIEW[0] - inner[0], 2 * VIEW[1] - inner[1])
+        except BaseException:
+            self.stop_xvfb()
+            raise
+
+    def pointer(self, steps):
+        actions = ActionBuilder(self)
+        for kind, *point in steps:
+            if kind == 'move':
+                actions.pointer_action.move_to_location(*point)
+            elif kind == 'down':
+                actions.pointer_action.pointer_down()
+            elif kind == 'up':
+                actions.pointer_action.pointer_up()
+            else:
+                raise ValueError(f'no pointer step {kind}')
+        actions.perform()
+
+    def keys(self, text):
+        ActionChains(self).send_keys(text.replace('\n', Keys.ENTER)).perform()
+
+    def view_png(self):
+        return self.get_screenshot_as_png()
+
+    def console(self):
+        return ['(WebKitWebDriver keeps no console)']
+
+    def stop_xvfb(self):
+        self.xvfb.terminate()
+        self.xvfb.wait()
+
+    def quit(self):
+        try:
+            super().quit()
+        finally:
+            self.stop_xvfb()
+
+
+def firefox(pixel_ratio=1, device=None):
+    desktop_view_only('Firefox', pixel_ratio, device)
+    return Firefox()
+
+
+def webkit(pixel_ratio=1, device=None):
+    desktop_view_only('WebKit', pixel_ratio, device)
+    return WebKit()
 
 
 class Page:
@@ -323,3 +482,43 @@ class Page:
 
     def console(self):
         return [f'{entry["level"]} {entry["message"]}' for entry in self.driver.get_log('browser')]
+
+
+class EnginePage(Page):
+    """The page in Firefox or WebKit: clicks and keys as the pointer and key actions of their
+    WebDriver, screenshots cut from one of the whole view, where Page uses Chromium's own
+    protocol. Mouse and keyboard only: these engines are driven on a desktop's view."""
+
+    def pointer(self, place, dx, dy, presses):
+        x, y = self.page_point(place, dx, dy)
+        self.driver.pointer([('move', round(x), round(y))] + [('down',), ('up',)] * presses)
+
+    def click(self, place, dx=None, dy=None):
+        self.pointer(place, dx, dy, 1)
+
+    def double_click(self, place, dx=None, dy=None):
+        self.pointer(place, dx, dy, 2)
+
+    def type(self, text):
+        self.driver.keys(text)
+
+    def press_enter(self):
+        self.driver.keys('\n')
+
+    def screenshot(self, place=None, css_pixels=False):
+        image = Image.open(io.BytesIO(self.driver.view_png())).convert('RGB')
+        ratio = image.width / self.driver.execute_script('return innerWidth')
+        if place is not None:
+            (x, y), width, height = self.page_point(place, 0, 0), place['width'], place['height']
+            image = image.crop(tuple(round(v * ratio) for v in (x, y, x + width, y + height)))
+        if css_pixels and ratio != 1:
+            image = image.resize((round(image.width / ratio), round(image.height / ratio)))
+        return image
+
+    def console(self):
+        return self.driver.console()
+
+
+# The engines the page is tested in: a fresh browser of each, taking (pixel_ratio, device), and the
+# Page that drives it.
+ENGINES = {'Chromium': (chromium, Page), 'Firefox': (firefox, EnginePage), 'WebKit': (webkit, EnginePage)}

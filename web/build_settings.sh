@@ -18,16 +18,19 @@ page_done() {
     ls -l build-web/web/page/
 }
 
-# The tests: Debian's GoogleTest source for the core tests, run under node; the real browser,
-# driven through its driver by selenium, and PIL to read its screenshots.
+# The tests: Debian's GoogleTest source for the core tests, run under node; the real browsers,
+# and PIL to read their screenshots: Chromium through its driver by selenium, and beside it
+# Firefox ESR through a Node bridge (its npm packages installed with npm ci at test time) and
+# WebKitGTK's MiniBrowser through its driver by selenium, on an X server of its own.
 test_preset=web-test
 test_folder=build-web-test
-test_packages=("${page_packages[@]}" googletest chromium chromium-driver python3-selenium python3-pil)
+chromium_packages=("${page_packages[@]}" googletest chromium chromium-driver python3-selenium python3-pil)
+test_packages=("${chromium_packages[@]}" firefox-esr nodejs npm webkit2gtk-driver xvfb)
 
 # The page and the minimal page beside it, then their start-up figures in the same browser.
 bench_preset=web-bench
 bench_folder=build-web-bench
-bench_packages=("${test_packages[@]}")
+bench_packages=("${chromium_packages[@]}")
 bench_done() {
     /usr/bin/python3 bench/web_startup_bench.py build-web-bench
 }

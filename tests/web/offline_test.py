@@ -15,35 +15,10 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_case  # noqa: E402
-from page_case import PageCase, distinct_colours  # noqa: E402
-
-# The page's files kept by the worker in charge, once it has them all.
-KEPT = '''
-const done = arguments[0];
-(async () => {
-  const registration = await navigator.serviceWorker.getRegistration();
-  if (!registration || !registration.active || !navigator.serviceWorker.controller)
-    return done(null);
-  const names = (await caches.keys()).filter((name) => name.startsWith('spot-the-difference-'));
-  if (names.length !== 1)
-    return done(null);
-  const kept = await (await caches.open(names[0])).keys();
-  done({ cache: names[0], files: kept.map((request) => new URL(request.url).pathname.slice(1)) });
-})().catch(() => done(null));
-'''
+from page_case import KEPT, PageCase, distinct_colours  # noqa: E402
 
 
 class KeptPageTest(PageCase):
-    def kept(self, pictures=False):
-        """The one build kept and its files, once the page runs under the worker that keeps it;
-        with pictures, once level 1's are among them too, in the set the screen needs."""
-        def done():
-            kept = self.driver.execute_async_script(KEPT)
-            if kept and pictures:
-                return kept if len([f for f in kept['files'] if f.startswith('pictures/level1_')]) == 2 else None
-            return kept
-        return self.page.wait_for(done, 'the page kept' + (' with its pictures' if pictures else ''))
-
     def markers(self):
         """The marks of a build made by another_build(), in the page and in its script."""
         return self.driver.execute_script(

@@ -1,7 +1,8 @@
-"""What the browser tests share: a fresh page in a fresh Chromium for every case, on a desktop's
-view or a device's, the steps every case takes (the title, a level started, a prompt answered),
-pressing the way the device does (a tap on a touch screen, a click elsewhere), checks of a
-window fitted to the view, and a failing case's screenshot and console kept.
+"""What the browser tests share: a fresh page in a fresh browser for every case (Chromium, on a
+desktop's view or a device's, or Firefox or WebKit on a desktop's), the steps every case takes
+(the title, a level started, a prompt answered, the files the worker keeps), pressing the way
+the device does (a tap on a touch screen, a click elsewhere), checks of a window fitted to the
+view, and a failing case's screenshot and console kept.
 
 A test file runs with its page folder and the test option's password:
     FILE.py PAGE_FOLDER PASSWORD [unittest arguments]
@@ -12,11 +13,26 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'driver'))
-from browser_page import Page, Server, chromium  # noqa: E402
+from browser_page import ENGINES, Server  # noqa: E402
 
 PAGE_FOLDER = PASSWORD = None
 TIME_UP = '糟糕！時間到了'
 BACKGROUND = (51, 51, 51)  # the page's own colour around the game's window
+
+# The page's files kept by the worker in charge, once it has them all.
+KEPT = '''
+const done = arguments[0];
+(async () => {
+  const registration = await navigator.serviceWorker.getRegistration();
+  if (!registration || !registration.active || !navigator.serviceWorker.controller)
+    return done(null);
+  const names = (await caches.keys()).filter((name) => name.startsWith('spot-the-difference-'));
+  if (names.length !== 1)
+    return done(null);
+  const kept = await (await caches.open(names[0])).keys();
+  done({ cache: names[0], files: kept.map((request) => new URL(request.url).pathname.slice(1)) });
+})().catch(() => done(null));
+'''
 
 
 def is_red(p):
@@ -59,6 +75,7 @@ def keeps_failure(method):
 class PageCase(unittest.TestCase):
     """A case on the game's page, served for the class, in a fresh browser for each case; a
     failing case keeps its screenshot and console."""
+    engine = 'Chromium'  # browser_page.ENGINES' name
     pixel_ratio = 1
     device = None  # browser_page.DEVICES' kind: a view, a ratio, and touch where it has a browser
     page_script = None  # run in the page before its own scripts
@@ -78,11 +95,12 @@ class PageCase(unittest.TestCase):
         cls.server.stop()
 
     def setUp(self):
-        self.driver = chromium(self.pixel_ratio, self.device)
+        browser, page = ENGINES[self.engine]
+        self.driver = browser(self.pixel_ratio, self.device)
         self.addCleanup(self.driver.quit)
         if self.page_script:
             self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': self.page_script})
-        self.page = Page(self.driver, self.server.address)
+        self.page = page(self.driver, self.server.address)
 
     @property
     def touch(self):
@@ -137,6 +155,16 @@ class PageCase(unittest.TestCase):
         """The password prompt by a double-click (a double tap) on the level's background."""
         self.press_twice(*self.background(level))
         return self.page.wait_for_window(title='Enter Password')
+
+    def kept(self, pictures=False):
+        """The one build kept and its files, once the page runs under the worker that keeps it;
+        with pictures, once level 1's are among them too, in the set the screen needs."""
+        def done():
+            kept = self.driver.execute_async_script(KEPT)
+            if kept and pictures:
+                return kept if len([f for f in kept['files'] if f.startswith('pictures/level1_')]) == 2 else None
+            return kept
+        return self.page.wait_for(done, 'the page kept' + (' with its pictures' if pictures else ''))
 
     def field(self, prompt):
         return next(w for w in prompt['widgets'] if w['class'] == 'QLineEdit')
