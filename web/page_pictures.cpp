@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QSize>
 
 #include <emscripten.h>
@@ -53,13 +54,40 @@ EM_JS(void, fetch_page_pictures, (const char* files), {
         Module.fetchPictures(UTF8ToString(files).split('\n'));
 });
 
-void picture_from_page(const std::string& file, const emscripten::val& bytes)
+EM_JS(void, tell_page_pictures_missing, (bool missing), {
+    if (Module.picturesMissing)
+        Module.picturesMissing(missing);
+});
+
+bool picture_from_page(const std::string& file, const emscripten::val& bytes)
 {
-    if (page_pictures != nullptr) {
-        const std::vector<char> data = emscripten::convertJSArrayToNumberVector<char>(bytes);
-        page_pictures->arrived(QString::fromStdString(file),
-                               QByteArray(data.data(), static_cast<qsizetype>(data.size())));
+    if (page_pictures == nullptr)
+        return false;
+    const std::vector<char> data = emscripten::convertJSArrayToNumberVector<char>(bytes);
+    return page_pictures->arrived(QString::fromStdString(file),
+                                  QByteArray(data.data(), static_cast<qsizetype>(data.size())));
+}
+
+// The pictures a window of the game shows.
+std::vector<std::string_view> pictures_of(const QWidget& window)
+{
+    if (const auto* level = qobject_cast<const LevelWindow*>(&window))
+        return {level->level().record().left_picture, level->level().record().right_picture};
+    for (const ScreenRecord* screen : screen::all) {
+        if (window.objectName() == QLatin1String(screen->name.data(), static_cast<qsizetype>(screen->name.size()))
+            && !screen->picture.empty())
+            return {screen->picture};
     }
+    return {};
+}
+
+bool is_here(std::string_view picture)
+{
+    for (const int scale : {1, double_scale}) {
+        if (QFile::exists(folder + u'/' + QString::fromStdString(picture_file(picture, scale))))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -76,9 +104,11 @@ PagePictures::PagePictures(const ViewFit& fit)
     QDir().mkpath(folder);
     set_picture_folder(folder);
     // A new view may need the other painting of some; once the title has been drawn, that is.
+    // Another window in view may lack its pictures.
     connect(&fit, &ViewFit::refitted, this, [this] {
         if (!asked_.empty())
             fetch();
+        tell_whether_missing();
     });
     // A zoomed picture may need the larger painting.
     connect(&PictureArrivals::instance(), &PictureArrivals::missing, this, [this](const QString& file) {
@@ -113,13 +143,32 @@ void PagePictures::ask(const std::vector<std::string>& files)
     fetch_page_pictures(list.c_str());
 }
 
-void PagePictures::arrived(const QString& file, const QByteArray& bytes)
+bool PagePictures::arrived(const QString& file, const QByteArray& bytes)
 {
+    // A picture that does not decode is as good as none: the page fetches it again.
+    if (QImage image; !image.loadFromData(bytes))
+        return false;
     QFile out(folder + u'/' + file);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
         qWarning("%s: not kept: %s", qPrintable(file), qPrintable(out.errorString()));
-        return;
+        return false;
     }
     out.close();
     picture_arrived(file);
+    tell_whether_missing();
+    return true;
+}
+
+void PagePictures::tell_whether_missing()
+{
+    const QWidget* window = fit_.in_view();
+    bool missing = false;
+    if (window != nullptr) {
+        for (std::string_view picture : pictures_of(*window))
+            missing = missing || !is_here(picture);
+    }
+    if (missing != told_missing_) {
+        told_missing_ = missing;
+        tell_page_pictures_missing(missing);
+    }
 }

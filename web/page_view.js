@@ -1,10 +1,11 @@
 // The page around the game's window (web/view_fit.h): the window's caption as the page's title,
-// the full-screen button and the button that shows zoomed pictures whole again in a margin
-// beside the window, and whether the game is in the player's sight, which the game's time
-// waits for.
+// the full-screen button, the button that shows zoomed pictures whole again and the notice of
+// missing pictures in a margin beside the window, and whether the game is in the player's
+// sight, which the game's time waits for.
 export function pageView() {
   const fullScreen = document.getElementById('full-screen');
   const whole = document.getElementById('whole-pictures');
+  const notice = document.getElementById('pictures-notice');
   const button = 32;  // CSS pixels, inside the page's band of 40 beside the window
   let game = null;
   let zoomed = false;
@@ -20,20 +21,24 @@ export function pageView() {
     game.pageInSight(document.visibilityState === 'visible');
   }
 
-  // In the widest margin beside the window, at its two ends: the full-screen button at the top
-  // of a margin on the right or the right end of one below, the other button at the other end.
-  function placeButtons(x, y, width, height) {
+  // In the widest margin beside the window: the full-screen button at the top of a margin on
+  // the right or the right end of one below, the other button at the other end, the notice in
+  // the middle, written down a margin on the right.
+  function placeInMargin(x, y, width, height) {
     const right = innerWidth - (x + width);
     const bottom = innerHeight - (y + height);
     const place = (element, left, top) => Object.assign(element.style, { left: `${left}px`, top: `${top}px` });
+    notice.classList.toggle('down', right >= bottom);
     if (right >= bottom) {
       const left = x + width + (right - button) / 2;
       place(fullScreen, left, 4);
       place(whole, left, innerHeight - button - 4);
+      place(notice, x + width + right / 2, innerHeight / 2);
     } else {
       const top = y + height + (bottom - button) / 2;
       place(fullScreen, innerWidth - button - 4, top);
       place(whole, 4, top);
+      place(notice, innerWidth / 2, y + height + bottom / 2);
     }
   }
 
@@ -68,7 +73,7 @@ export function pageView() {
     windowInView(caption, x, y, width, height) {
       game = this;
       document.title = caption;
-      placeButtons(x, y, width, height);
+      placeInMargin(x, y, width, height);
       update();
     },
     picturesZoomed(isZoomed) {
