@@ -45,7 +45,8 @@ async function follow(response, total) {
 
 // The module, compiled while it downloads, from the response itself: the browser keeps the
 // compiled code for the response's address, which the next visit then takes instead of
-// compiling again.
+// compiling again. A server that does not send it as WebAssembly gets it compiled once it is
+// all there, as browsers compile while downloading only what is sent with that type.
 async function compile(url) {
   const response = await fetch(url);
   if (!response.ok)
@@ -53,7 +54,8 @@ async function compile(url) {
   const total = Number(script.dataset.moduleBytes);
   if (response.body && total)
     follow(response.clone(), total).catch(() => {});
-  if (WebAssembly.compileStreaming)
+  const type = response.headers.get('Content-Type') ?? '';
+  if (WebAssembly.compileStreaming && type.split(';')[0].trim().toLowerCase() === 'application/wasm')
     return WebAssembly.compileStreaming(response);
   return WebAssembly.compile(await response.arrayBuffer());
 }
@@ -93,7 +95,7 @@ async function start() {
     gameEnded: sayEnded,
     ...textEntry(),
     ...pageView(),
-    ...pagePictures(script.dataset.pictures),
+    ...pagePictures(script.dataset.pictures, JSON.parse(script.dataset.pictureFiles)),
   };
   const instance = await createModule(config);
   captionsInTheGamesFont();
