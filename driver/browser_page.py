@@ -63,15 +63,17 @@ def turned(device):
 
 class Server:
     """The folder on a local web server; stop() and serve() take it down and bring it up again
-    (another folder, if given) at the same address, as a site would be updated or go offline."""
+    (another folder, or another server program taking web/serve.py's arguments, if given) at the
+    same address, as a site would be updated, go offline or move to another server."""
 
     def __init__(self, folder):
-        self.folder, self.port, self.process = folder, 0, None
+        self.folder, self.port, self.process, self.program = folder, 0, None, SERVER
         self.serve()
 
-    def serve(self, folder=None):
+    def serve(self, folder=None, program=None):
         self.folder = folder or self.folder
-        self.process = subprocess.Popen([sys.executable, SERVER, self.folder, str(self.port)],
+        self.program = program or self.program
+        self.process = subprocess.Popen([sys.executable, self.program, self.folder, str(self.port)],
                                         stdout=subprocess.PIPE, text=True)
         self.address = self.process.stdout.readline().strip()
         self.port = int(self.address.rsplit(':', 1)[1].strip('/'))

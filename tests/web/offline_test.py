@@ -8,10 +8,7 @@ files on the next visit, pictures included, each visit running the files of one 
 A failing case leaves its screenshot and the page's console in PAGE_FOLDER/../page-test-failures.
 """
 import os
-import re
-import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_case  # noqa: E402
@@ -20,30 +17,9 @@ from page_case import KEPT, PageCase, distinct_colours  # noqa: E402
 
 class KeptPageTest(PageCase):
     def markers(self):
-        """The marks of a build made by another_build(), in the page and in its script."""
+        """The marks of a build made by page_copy(), in the page and in its script."""
         return self.driver.execute_script(
             'return [document.querySelector("meta[name=build]")?.content ?? null, window.buildMark ?? null]')
-
-    def another_build(self, mark):
-        """A copy of the page whose index.html and page.js carry a mark, named in its service
-        worker as another build, as a new build of the game would be."""
-        folder = tempfile.mkdtemp(prefix='page-')
-        shutil.copytree(page_case.PAGE_FOLDER, folder, dirs_exist_ok=True)
-        with open(os.path.join(folder, 'index.html'), encoding='utf-8') as page:
-            html = page.read().replace('<head>', f'<head>\n<meta name="build" content="{mark}">', 1)
-        with open(os.path.join(folder, 'index.html'), 'w', encoding='utf-8') as page:
-            page.write(html)
-        with open(os.path.join(folder, 'page.js'), 'a', encoding='utf-8') as script:
-            script.write(f"\nwindow.buildMark = '{mark}';\n")
-        worker = os.path.join(folder, 'service_worker.js')
-        with open(worker, encoding='utf-8') as script:
-            text, named = re.subn(r"^const build = '[^']*';$", f"const build = '{mark}';", script.read(),
-                                  count=1, flags=re.MULTILINE)
-        self.assertEqual(named, 1)
-        with open(worker, 'w', encoding='utf-8') as script:
-            script.write(text)
-        self.addCleanup(shutil.rmtree, folder)
-        return folder
 
     def test_the_page_is_installable_as_a_game_held_either_way(self):
         self.title()
@@ -81,7 +57,7 @@ class KeptPageTest(PageCase):
         self.assertEqual(self.markers(), [None, None])
         self.server.stop()
         self.addCleanup(lambda: (self.server.stop(), self.server.serve(page_case.PAGE_FOLDER)))
-        self.server.serve(self.another_build('new'))
+        self.server.serve(self.page_copy('new'))
         # The next visit starts at once from the files kept, all of the first build, while the
         # new build is fetched behind it; it takes over once the page runs.
         self.driver.refresh()

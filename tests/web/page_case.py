@@ -7,13 +7,19 @@ view, and a failing case's screenshot and console kept.
 A test file runs with its page folder and the test option's password:
     FILE.py PAGE_FOLDER PASSWORD [unittest arguments]
 """
+import base64
 import functools
+import hashlib
+import json
 import os
+import re
+import shutil
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'driver'))
-from browser_page import ENGINES, Server  # noqa: E402
+from browser_page import ENGINES, SERVER, Server  # noqa: E402
 
 PAGE_FOLDER = PASSWORD = None
 TIME_UP = '糟糕！時間到了'
@@ -32,6 +38,24 @@ const done = arguments[0];
   const kept = await (await caches.open(names[0])).keys();
   done({ cache: names[0], files: kept.map((request) => new URL(request.url).pathname.slice(1)) });
 })().catch(() => done(null));
+'''
+
+
+# Holds back the page's fetches of pictures until the test lets them go, as a slow network would,
+# and notes each picture asked for.
+HOLD_PICTURES = '''
+const fetchNow = window.fetch.bind(window);
+let letGo;
+const held = new Promise((resolve) => { letGo = resolve; });
+window.letPicturesGo = () => letGo();
+window.picturesAsked = [];
+window.fetch = (input, init) => {
+  const url = input instanceof Request ? input.url : String(input);
+  if (!url.includes('/pictures/'))
+    return fetchNow(input, init);
+  picturesAsked.push(url.slice(url.lastIndexOf('/') + 1));
+  return held.then(() => fetchNow(input, init));
+};
 '''
 
 
@@ -65,11 +89,33 @@ def keeps_failure(method):
             folder = os.path.join(PAGE_FOLDER, '..', 'page-test-failures')
             os.makedirs(folder, exist_ok=True)
             base = os.path.join(folder, f'{type(self).__name__}.{method.__name__}')
-            self.page.save_screenshot(base + '.png')
-            with open(base + '.console.txt', 'w') as out:
-                out.write('\n'.join(self.page.console()))
+            if getattr(self, 'page', None) is not None:
+                self.page.save_screenshot(base + '.png')
+                with open(base + '.console.txt', 'w') as out:
+                    out.write('\n'.join(self.page.console()))
             raise
     return run
+
+
+def described(folder, name):
+    """A file of the page as its build names it: its digest, as Subresource Integrity writes it,
+    and its size."""
+    with open(os.path.join(folder, name), 'rb') as file:
+        data = file.read()
+    return [f'sha256-{base64.b64encode(hashlib.sha256(data).digest()).decode()}', len(data)]
+
+
+def cut_short(folder, name):
+    """A file of the page sent cut short, as a broken upload or a dropped connection leaves it:
+    half of it, with no compressed copy to stand in for it."""
+    path = os.path.join(folder, name)
+    with open(path, 'rb') as file:
+        data = file.read()
+    with open(path, 'wb') as file:
+        file.write(data[:len(data) // 2])
+    for suffix in ('.br', '.gz'):
+        if os.path.exists(path + suffix):
+            os.remove(path + suffix)
 
 
 class PageCase(unittest.TestCase):
@@ -79,6 +125,7 @@ class PageCase(unittest.TestCase):
     pixel_ratio = 1
     device = None  # browser_page.DEVICES' kind: a view, a ratio, and touch where it has a browser
     page_script = None  # run in the page before its own scripts
+    opens_page = True  # each case starts on the page; else it opens it itself (open_page())
 
     def __init_subclass__(cls, **kwargs):
         super().__init_subclass__(**kwargs)
@@ -100,7 +147,46 @@ class PageCase(unittest.TestCase):
         self.addCleanup(self.driver.quit)
         if self.page_script:
             self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': self.page_script})
-        self.page = page(self.driver, self.server.address)
+        if self.opens_page:
+            self.page = page(self.driver, self.server.address)
+
+    def open_page(self, folder=None, program=None):
+        """The page, in the browser, of the folder given (the page's own by default) on the
+        server program given (web/serve.py by default) at the class's address."""
+        if folder is not None or program is not None:
+            self.server.stop()
+            self.addCleanup(lambda: (self.server.stop(), self.server.serve(PAGE_FOLDER, SERVER)))
+            self.server.serve(folder, program)
+        self.page = ENGINES[self.engine][1](self.driver, self.server.address)
+        return self.page
+
+    def page_copy(self, mark=None):
+        """A copy of the page's files, for a case to change. With a mark, a new build of the game:
+        its index.html and page.js carry the mark, and its service worker names it as a build of
+        its own and each of its files as it now is."""
+        folder = tempfile.mkdtemp(prefix='page-')
+        self.addCleanup(shutil.rmtree, folder)
+        shutil.copytree(PAGE_FOLDER, folder, dirs_exist_ok=True)
+        if mark is None:
+            return folder
+        with open(os.path.join(folder, 'index.html'), encoding='utf-8') as page:
+            html = page.read().replace('<head>', f'<head>\n<meta name="build" content="{mark}">', 1)
+        with open(os.path.join(folder, 'index.html'), 'w', encoding='utf-8') as page:
+            page.write(html)
+        with open(os.path.join(folder, 'page.js'), 'a', encoding='utf-8') as script:
+            script.write(f"\nwindow.buildMark = '{mark}';\n")
+        worker = os.path.join(folder, 'service_worker.js')
+        with open(worker, encoding='utf-8') as script:
+            text = script.read()
+        text, named = re.subn(r"^const build = '[^']*';$", f"const build = '{mark}';", text, count=1,
+                              flags=re.MULTILINE)
+        self.assertEqual(named, 1)
+        table = re.search(r'^const files = (\{.*\});$', text, flags=re.MULTILINE)
+        files = {name: described(folder, name) for name in json.loads(table.group(1))}
+        text = text[:table.start(1)] + json.dumps(files) + text[table.end(1):]
+        with open(worker, 'w', encoding='utf-8') as script:
+            script.write(text)
+        return folder
 
     @property
     def touch(self):
@@ -224,11 +310,13 @@ class PageCase(unittest.TestCase):
     def assert_drawn_where(self, window):
         """The page's background shows all around the window's place, and nowhere inside it."""
         shot = self.page.screenshot(css_pixels=True)
-        button = self.driver.execute_script(
-            'const b = document.getElementById("full-screen"); if (b.hidden) return null;'
-            'const r = b.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom];')
-        if button:
-            shot.paste(BACKGROUND, tuple(round(v) for v in (button[0] - 1, button[1] - 1, button[2] + 1, button[3] + 1)))
+        # The page's own buttons and notice in the margins are not the window.
+        own = self.driver.execute_script(
+            'return ["full-screen", "whole-pictures", "pictures-notice"].map((id) => document.getElementById(id))'
+            '.filter((e) => !e.hidden).map((e) => { const r = e.getBoundingClientRect();'
+            ' return [r.left, r.top, r.right, r.bottom]; });')
+        for left, top, right, bottom in own:
+            shot.paste(BACKGROUND, tuple(round(v) for v in (left - 1, top - 1, right + 1, bottom + 1)))
         mask = shot.point(lambda v: 0 if v == BACKGROUND[0] else 255).convert('L')
         left, top, right, bottom = mask.getbbox()
         expected = (window['x'], window['y'], window['x'] + window['width'], window['y'] + window['height'])

@@ -14,7 +14,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_case  # noqa: E402
-from page_case import TIME_UP, PageCase, count, distinct_colours, is_dark, is_green, is_red  # noqa: E402
+from page_case import HOLD_PICTURES, TIME_UP, PageCase, count, distinct_colours, is_dark, is_green, is_red  # noqa: E402
 from browser_page import Device  # noqa: E402
 
 
@@ -156,24 +156,6 @@ class PlayTest(PageCase):
         self.page.click(end)
         self.page.wait_for(lambda: '遊戲結束了' in self.driver.find_element('id', 'message').text,
                            'the page to tell the game has ended')
-
-
-# Holds back the page's fetches of pictures until the test lets them go, as a slow network would,
-# and notes each picture asked for.
-HOLD_PICTURES = '''
-const fetchNow = window.fetch.bind(window);
-let letGo;
-const held = new Promise((resolve) => { letGo = resolve; });
-window.letPicturesGo = () => letGo();
-window.picturesAsked = [];
-window.fetch = (input, init) => {
-  const url = input instanceof Request ? input.url : String(input);
-  if (!url.includes('/pictures/'))
-    return fetchNow(input, init);
-  picturesAsked.push(url.slice(url.lastIndexOf('/') + 1));
-  return held.then(() => fetchNow(input, init));
-};
-'''
 
 
 class LatePicturesTest(PageCase):
