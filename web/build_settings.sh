@@ -10,10 +10,12 @@ qt_options=$platform_dir/qt-options.cmake
 # system's Qt tools (qt_toolchain and qt_key_text come from the compiler, in prepare):
 qt_packages=(cmake ninja-build perl dpkg-dev patch xz-utils qt6-base-dev emscripten python3)
 
-# The page, with brotli for its compressed copies (gzip is in every system):
+# The page, with brotli for its compressed copies (gzip is in every system), and the system's
+# own Qt with the screen scale its private headers give, for the program that draws the title
+# window for the page (tools/make_title_pictures.cpp):
 page_preset=web
 page_folder=build-web
-page_packages=(cmake ninja-build emscripten python3 brotli)
+page_packages=(cmake ninja-build emscripten python3 brotli qt6-base-dev qt6-base-private-dev)
 page_done() {
     ls -l build-web/web/page/
 }

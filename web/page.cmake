@@ -2,9 +2,11 @@
 # icons and font, and the service worker that keeps them, beside the module's .js and .wasm in
 # FOLDER, which any static web server serves, with brotli and gzip copies of the large files for
 # a server that sends them (web/README.md). The game's page and the benchmarks' minimal page are
-# made alike; PICTURES go into FOLDER/pictures, for the module to fetch as it runs; INSTALL
-# installs the page's files at the top of the install prefix.
-#   add_page(TARGET FOLDER [INSTALL] [PICTURES FILE...])
+# made alike; PICTURES go into FOLDER/pictures, for the module to fetch as it runs; TITLE names a
+# target that draws the title window into FOLDER (title@Nx.png and title.json, by
+# tools/make_title_pictures.cpp) for the page to show before its module has arrived
+# (early_title.js); INSTALL installs the page's files at the top of the install prefix.
+#   add_page(TARGET FOLDER [INSTALL] [TITLE TARGET RATIO...] [PICTURES FILE...])
 set(WEB_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR})
 # Where a page's pictures lie beside it, for its script and its service worker.
 set(PAGE_PICTURES pictures)
@@ -12,7 +14,7 @@ find_program(BROTLI brotli REQUIRED)
 find_program(GZIP gzip REQUIRED)
 
 function(add_page target folder)
-    cmake_parse_arguments(PARSE_ARGV 2 page "INSTALL" "" "PICTURES")
+    cmake_parse_arguments(PARSE_ARGV 2 page "INSTALL" "" "PICTURES;TITLE")
     get_target_property(module ${target} OUTPUT_NAME)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
     # Qt's own page for the module, which this page replaces.
@@ -43,6 +45,17 @@ function(add_page target folder)
     # is linked, with its size, for the progress bar.
     set(files index.html manifest.webmanifest ${scripts} icon.png icon-192.png icon-512.png
               GameMing-subset.otf ${module}.js ${module}.wasm)
+    set(early_title 0)
+    set(title_depends)
+    if(page_TITLE)
+        set(early_title 1)
+        list(POP_FRONT page_TITLE title_target)
+        foreach(ratio IN LISTS page_TITLE)
+            list(APPEND files title@${ratio}x.png)
+            list(APPEND title_depends ${folder}/title@${ratio}x.png)
+        endforeach()
+        list(APPEND title_depends ${title_target} ${folder}/title.json ${WEB_SOURCE_DIR}/early_title.js)
+    endif()
     set(compressed ${module}.wasm ${module}.js GameMing-subset.otf)
     set(written index.html service_worker.js)
     foreach(file IN LISTS compressed)
@@ -57,9 +70,11 @@ function(add_page target folder)
                 -DGAME_NAME=${GAME_NAME} -DGAME_DISPLAY_NAME=${GAME_DISPLAY_NAME}
                 -DPAGE_MODULE=${module} -DPAGE_ENTRY=${target}_entry -DPAGE_PICTURES=${PAGE_PICTURES}
                 "-DPAGE_FILES=${files}" "-DPICTURE_FILES=${pictures}" "-DCOMPRESSED_FILES=${compressed}"
+                -DEARLY_TITLE=${early_title}
                 -DBROTLI=${BROTLI} -DGZIP=${GZIP} -P ${WEB_SOURCE_DIR}/write_page.cmake
         DEPENDS ${WEB_SOURCE_DIR}/index.html.in ${WEB_SOURCE_DIR}/service_worker.js.in
                 ${WEB_SOURCE_DIR}/write_page.cmake ${target} ${folder}/manifest.webmanifest ${copied}
+                ${title_depends}
         COMMENT "Writing the page of ${module}: its index, compressed copies, and the files its service worker keeps"
         VERBATIM)
     add_custom_target(${target}_page ALL DEPENDS ${written})

@@ -1,10 +1,12 @@
 # Writes what a page has once its module is linked (web/page.cmake): index.html from its
-# template, with the module's size and each picture's digest; brotli and gzip copies of the
+# template, with the module's size, each picture's digest and, where the build drew the title
+# window, that title with its script; brotli and gzip copies of the
 # large files; and the service worker, naming each file it keeps with its digest and size, and a
 # build name made of the hash of every file's contents, the pictures' too.
 #   cmake -DPAGE_DIR=... -DWEB_SOURCE_DIR=... -DGAME_NAME=... -DGAME_DISPLAY_NAME=...
 #         -DPAGE_MODULE=... -DPAGE_ENTRY=... -DPAGE_PICTURES=... -DPAGE_FILES=a;b;...
-#         -DPICTURE_FILES=... -DCOMPRESSED_FILES=... -DBROTLI=... -DGZIP=... -P write_page.cmake
+#         -DPICTURE_FILES=... -DCOMPRESSED_FILES=... -DEARLY_TITLE=0|1 -DBROTLI=... -DGZIP=...
+#         -P write_page.cmake
 
 # Base64 of the bytes a hexadecimal string spells: a digest as Subresource Integrity writes it.
 function(hex_to_base64 hex out)
@@ -55,6 +57,18 @@ endfunction()
 
 file(SIZE ${PAGE_DIR}/${PAGE_MODULE}.wasm PAGE_MODULE_BYTES)
 describe_files(PAGE_PICTURE_FILES picture_hashes ${PICTURE_FILES})
+# The title window drawn by the build, with its script, which runs as the page is read.
+set(PAGE_EARLY_TITLE "")
+if(EARLY_TITLE)
+    file(READ ${PAGE_DIR}/title.json title_place)
+    string(STRIP "${title_place}" title_place)
+    file(READ ${WEB_SOURCE_DIR}/early_title.js early_script)
+    string(CONFIGURE [=[<img id="early-title" alt="" data-src="title@{ratio}x.png" data-place='@title_place@' hidden>
+<button id="early-start" type="button" aria-label="開始遊戲" hidden></button>
+<div id="early-progress" hidden><div></div></div>
+<script>
+@early_script@</script>]=] PAGE_EARLY_TITLE @ONLY)
+endif()
 configure_file(${WEB_SOURCE_DIR}/index.html.in ${PAGE_DIR}/index.html @ONLY)
 
 foreach(file IN LISTS COMPRESSED_FILES)
