@@ -5,6 +5,7 @@
 #include "app/application_setup.h"
 #include "app/game.h"
 #include "ui/dialogs.h"
+#include "ui/start_window.h"
 #include "web/cancelled_touch.h"
 #include "web/page_pictures.h"
 #include "web/page_sight.h"
@@ -13,10 +14,12 @@
 #include "web/view_fit.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
 #include <emscripten.h>
+#include <emscripten/bind.h>
 
 namespace {
 
@@ -26,7 +29,25 @@ EM_JS(void, tell_page_game_ended, (), {
         Module.gameEnded();
 });
 
+Game* page_game = nullptr;
+
+// The title's start button pressed, for a press the page took before the game ran
+// (early_title.js): as the player's, on the title in view.
+void press_start_on_page()
+{
+    StartWindow* start = page_game != nullptr ? page_game->created_windows().start : nullptr;
+    if (start != nullptr && start->isVisible()) {
+        if (auto* button = start->findChild<QPushButton*>())
+            button->click();
+    }
+}
+
 }  // namespace
+
+EMSCRIPTEN_BINDINGS(page_start)
+{
+    emscripten::function("pressStart", &press_start_on_page);
+}
 
 int main(int argc, char** argv)
 {
@@ -46,6 +67,7 @@ int main(int argc, char** argv)
     static PagePictures pictures(view_fit);
     static PictureGestures gestures(view_fit);
     static Game game(dialogs);
+    page_game = &game;
     QObject::connect(&game, &Game::program_ended, [] {
         for (QWidget* window : QApplication::topLevelWidgets())
             window->hide();

@@ -15,7 +15,11 @@ const front = document.getElementById('front');
 const progress = document.getElementById('progress');
 const message = document.getElementById('message');
 
+// The title the page drew before the module (early_title.js), if it drew one.
+const early = globalThis.earlyTitle;
+
 function say(text, withProgress) {
+  early?.end();
   message.textContent = text;
   progress.hidden = !withProgress;
   front.hidden = false;
@@ -40,6 +44,8 @@ async function follow(response, total) {
       return;
     received += value.length;
     progress.value = Math.min(received / total, 1);
+    if (early)
+      early.progress = received / total;
   }
 }
 
@@ -75,12 +81,14 @@ async function start() {
     say('這個瀏覽器不支援 WebAssembly，無法執行遊戲。請改用新版的 Chrome、Firefox、Safari 或 Edge。', false);
     return;
   }
-  say('載入中…', true);
+  if (!early)
+    say('載入中…', true);
   const [wasmModule] = await Promise.all([compile(`${moduleName}.wasm`), loadScript(`${moduleName}.js`)]);
   const createModule = window[script.dataset.entry] || window.createQtAppInstance;
   if (typeof createModule !== 'function')
     throw new Error(`${moduleName}.js: no entry function`);
-  say('啟動中…', false);
+  if (!early)
+    say('啟動中…', false);
   screen.hidden = false;
   const config = {
     qtContainerElements: [screen],
@@ -101,6 +109,12 @@ async function start() {
   captionsInTheGamesFont();
   window.gameModule = instance;
   front.hidden = true;
+  if (early) {
+    // A press on the title before the game ran is the game's own button's, once.
+    early.press = () => instance.pressStart();
+    // The game's window drawn in its place, the one drawn before goes.
+    requestAnimationFrame(() => requestAnimationFrame(() => early.end()));
+  }
   keepFiles();
 }
 
