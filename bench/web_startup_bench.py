@@ -1,14 +1,16 @@
 """Figures of the page's start-up, beside a minimal Qt page built with the same Qt, linked the
 same way and loaded by the same page script (bench/minimal_web_page.cpp: one window, one button),
 both served by web/serve.py with their compressed copies: the time from opening the address
-until the first window is drawn, on a first visit (a fresh browser) and on a repeat visit (the
-same browser again, from the files its service worker keeps), and the bytes the browser fetched
-until then; then, on the game's page, how long level 1's pictures take to be drawn once the
-level's start cover is pressed, pressing the title's button and then the cover as soon as each
-is drawn. Median, best and worst of the runs, the two pages taking turns. Every figure is taken
-twice: served on this machine as fast as it goes (`local_`), and through a network as Chromium
-emulates it, of 20 Mbit/s down and 40 ms each way (`network_`), where a first visit waits for
-its download as a player's does.
+until the title is first seen (the game's drawn by its page before the module has come, the
+minimal page's by the toolkit), until the title takes a tap (the game's page keeps a tap for
+the game from then on), and until the toolkit's first window is drawn, on a first visit (a fresh
+browser) and on a repeat visit (the same browser again, from the files its service worker
+keeps), and the bytes the browser fetched until each; then, on the game's page, how long level
+1's pictures take to be drawn once the level's start cover is pressed, pressing the title's
+button and then the cover as soon as each is drawn. Median, best and worst of the runs, the two
+pages taking turns. Every figure is taken twice: served on this machine as fast as it goes
+(`local_`), and through a network as Chromium emulates it, of 20 Mbit/s down and 40 ms each way
+(`network_`), where a first visit waits for its download as a player's does.
 
     /usr/bin/python3 bench/web_startup_bench.py BUILD_FOLDER [RUNS]
 
@@ -23,21 +25,40 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'driver'))
 from browser_page import Server, chromium  # noqa: E402
 
-# Set before the page's own scripts: notes the time, from the start of the navigation, of the
-# second frame after the first of the toolkit's windows is shown, and the bytes fetched by then.
+# Set before the page's own scripts: notes the times, from the start of the navigation, of the
+# second frame after the title is first seen (the page's early title drawn, or the first of the
+# toolkit's windows shown), after the title first takes a tap (the early title's button there,
+# or the toolkit's window), and after the first of the toolkit's windows is shown, each with the
+# bytes fetched by then.
 WATCH = '''
 (function watch() {
-  const container = document.getElementById('qt-shadow-container');
-  const shown = container && [...container.shadowRoot.querySelectorAll('.qt-window')]
-    .some((w) => w.style.display === 'block');
-  if (!shown) {
-    setTimeout(watch, 2);
-    return;
-  }
-  requestAnimationFrame(() => requestAnimationFrame(() => {
-    const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
-    window.firstWindowDrawn = { at: performance.now(), bytes: entries.reduce((sum, e) => sum + (e.transferSize || 0), 0) };
-  }));
+  const marks = {};
+  const bytes = () => [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+    .reduce((sum, e) => sum + (e.transferSize || 0), 0);
+  const mark = (name) => {
+    if (name in marks)
+      return;
+    marks[name] = null;
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      marks[name] = { at: performance.now(), bytes: bytes() };
+      window[name] = marks[name];
+    }));
+  };
+  (function look() {
+    const container = document.getElementById('qt-shadow-container');
+    const shown = container && [...container.shadowRoot.querySelectorAll('.qt-window')]
+      .some((w) => w.style.display === 'block');
+    const title = document.getElementById('early-title');
+    const early = title && !title.hidden && title.complete && title.naturalWidth > 0;
+    if (early || shown)
+      mark('titleSeen');
+    if (shown || (early && !document.getElementById('early-start').hidden))
+      mark('titleTakesTap');
+    if (shown)
+      mark('firstWindowDrawn');
+    if (!window.firstWindowDrawn)
+      setTimeout(look, 2);
+  })();
 })();
 '''
 
@@ -81,13 +102,16 @@ function colours() {
 '''
 
 
+MARKS = ('titleSeen', 'titleTakesTap', 'firstWindowDrawn')
+
+
 def visit(driver, address):
-    """(seconds until the first window is drawn, bytes fetched until then) of one visit."""
+    """{mark: (seconds, bytes fetched by then)} of one visit, for each of MARKS."""
     driver.get(address)
     for _ in range(1200):
-        drawn = driver.execute_script('return window.firstWindowDrawn || null')
-        if drawn:
-            return drawn['at'] / 1000, drawn['bytes']
+        marks = driver.execute_script(f'return [{", ".join(f"window.{m}" for m in MARKS)}]')
+        if all(marks):
+            return {name: (mark['at'] / 1000, mark['bytes']) for name, mark in zip(MARKS, marks)}
         time.sleep(0.025)
     raise SystemExit(f'{address}: no window drawn within 30 s')
 
@@ -152,16 +176,18 @@ def measure(name, address, network, figures):
         if network:
             driver.execute_cdp_cmd('Network.enable', {})
             driver.execute_cdp_cmd('Network.emulateNetworkConditions', network)
-        first, first_bytes = visit(driver, address)
+        first = visit(driver, address)
         if name == 'game':
             figures.setdefault('pictures', []).append(level_pictures(driver))
         kept(driver)
-        repeat, repeat_bytes = visit(driver, address)
+        repeat = visit(driver, address)
     finally:
         driver.quit()
-    for key, value in (('first', first), ('repeat', repeat), ('first_bytes', first_bytes),
-                       ('repeat_bytes', repeat_bytes)):
-        figures.setdefault(key, []).append(value)
+    for visited, marks in (('first', first), ('repeat', repeat)):
+        for mark, key in zip(MARKS, ('title_seen', 'title_takes_tap', '')):
+            seconds, fetched = marks[mark]
+            figures.setdefault(f'{visited}_{key}'.rstrip('_'), []).append(seconds)
+            figures.setdefault(f'{visited}_{key}_bytes'.replace('__', '_'), []).append(fetched)
 
 
 def main():
@@ -187,8 +213,8 @@ def main():
 
 
 def report(network, figures):
-    for key, unit in (('first', 's'), ('repeat', 's'), ('pictures', 's'), ('first_bytes', 'B'),
-                      ('repeat_bytes', 'B')):
+    keys = [f'{visited}{mark}' for visited in ('first', 'repeat') for mark in ('_title_seen', '_title_takes_tap', '')]
+    for key, unit in [(key, 's') for key in keys] + [('pictures', 's')] + [(f'{key}_bytes', 'B') for key in keys]:
         for name, page in figures.items():
             values = page.get(key)
             if not values:
@@ -198,7 +224,8 @@ def report(network, figures):
                       f'best {min(values):.3f} worst {max(values):.3f}')
             else:
                 print(f'{network}_{name}_{key} median {statistics.median(values):,.0f}')
-    for key in ('first', 'repeat', 'first_bytes'):
+    for key in ('first_title_seen', 'first_title_takes_tap', 'first', 'repeat', 'first_title_seen_bytes',
+                'first_bytes'):
         ratio = statistics.median(figures['game'][key]) / statistics.median(figures['minimal'][key])
         print(f'{network}_game_to_minimal_{key} {ratio:.2f}')
     for name, page in figures.items():

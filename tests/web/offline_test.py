@@ -48,6 +48,9 @@ class KeptPageTest(PageCase):
         self.driver.refresh()
         start = self.title()
         self.page.wait_for(lambda: distinct_colours(self.page.grab(start)) > 200, 'the title to be drawn')
+        # The title the page draws before the module came from the kept files too.
+        self.assertTrue(self.driver.execute_script(
+            'const t = document.getElementById("early-title"); return t.complete && t.naturalWidth > 0'))
         level = self.open_level_1()
         self.assertGreater(distinct_colours(self.page.grab(self.page.widget('game_1', 'Picture1'))), 200, level)
 
