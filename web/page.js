@@ -83,7 +83,11 @@ async function start() {
   }
   if (!early)
     say('載入中…', true);
-  const [wasmModule] = await Promise.all([compile(`${moduleName}.wasm`), loadScript(`${moduleName}.js`)]);
+  const loaded = Promise.all([compile(`${moduleName}.wasm`), loadScript(`${moduleName}.js`)]);
+  // The page's own texts (a notice, a dialog's caption, a message) are in the game's font,
+  // which the title drawn before the module does not need: fetched behind the module.
+  document.fonts?.load('16px GameMing').catch(() => {});
+  const [wasmModule] = await loaded;
   const createModule = window[script.dataset.entry] || window.createQtAppInstance;
   if (typeof createModule !== 'function')
     throw new Error(`${moduleName}.js: no entry function`);
