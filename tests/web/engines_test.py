@@ -16,7 +16,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_case  # noqa: E402
-from page_case import PageCase, count, distinct_colours, is_red  # noqa: E402
+from page_case import PageCase, distinct_colours  # noqa: E402
 from browser_page import ENGINES  # noqa: E402
 
 
@@ -41,19 +41,7 @@ class EngineCase(PageCase):
     def test_a_hit_is_circled_in_red_on_both_pictures_and_a_miss_costs_five_seconds(self):
         self.open_level_1()
         self.start_level(1)
-        markers = [self.page.widget('game_1', f'Shape1_{side}') for side in (0, 1)]
-        red_before = [count(self.page.grab(marker), is_red) for marker in markers]
-        self.page.click(self.page.widget('game_1', 'Label1_0'))
-        self.page.wait_for(lambda: self.page.widget('game_1', 'Shape1_0')['visible'], 'the circle')
-        self.page.next_frame()
-        for marker, before in zip(markers, red_before):
-            self.assertGreater(count(self.page.grab(marker), is_red) - before, marker['width'], marker['name'])
-
-        before = self.time_left('game_1')
-        picture = self.page.widget('game_1', 'Picture1')
-        self.page.click(picture, 8, picture['height'] - 8)  # a corner: no difference there
-        self.page.wait_for(lambda: self.time_left('game_1') <= before - 5, 'the five seconds taken')
-        self.assertGreaterEqual(self.time_left('game_1'), before - 6)
+        self.hit_and_miss()
 
     # Catches keys that do not reach the prompt's field in the engine (typed digits lost, or
     # Enter not answering it): only the right password shows the hidden button.

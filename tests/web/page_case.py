@@ -230,6 +230,25 @@ class PageCase(unittest.TestCase):
         self.page.wait_for(lambda: self.page.window(level) is None
                            or self.page.widget(level, f'Shape{k}_0')['visible'], f'difference {k}')
 
+    def hit_and_miss(self):
+        """On level 1 started: a click on difference 1 circles it in red on both pictures and
+        says how many are left; a click on a corner of a picture, where no difference is, takes
+        five seconds and no more."""
+        markers = [self.page.widget('game_1', f'Shape1_{side}') for side in (0, 1)]
+        red_before = [count(self.page.grab(marker), is_red) for marker in markers]
+        self.page.click(self.page.widget('game_1', 'Label1_0'))
+        self.page.wait_for(lambda: self.page.widget('game_1', 'Shape1_0')['visible'], 'the circle')
+        self.page.next_frame()
+        for marker, before in zip(markers, red_before):
+            self.assertGreater(count(self.page.grab(marker), is_red) - before, marker['width'], marker['name'])
+        self.assertNotEqual(self.page.widget('game_1', 'game_msg')['text'], '')
+
+        before = self.time_left('game_1')
+        picture = self.page.widget('game_1', 'Picture1')
+        self.page.click(picture, 8, picture['height'] - 8)
+        self.page.wait_for(lambda: self.time_left('game_1') <= before - 5, 'the five seconds taken')
+        self.assertGreaterEqual(self.time_left('game_1'), before - 6)
+
     def background(self, level='game_1'):
         """A place of the level's own background, in either arrangement of its window: beside the
         seconds display, on its right."""

@@ -14,7 +14,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_case  # noqa: E402
-from page_case import HOLD_PICTURES, TIME_UP, PageCase, count, distinct_colours, is_dark, is_green, is_red  # noqa: E402
+from page_case import HOLD_PICTURES, TIME_UP, PageCase, count, distinct_colours, is_dark, is_green  # noqa: E402
 from browser_page import Device  # noqa: E402
 
 
@@ -50,21 +50,7 @@ class PlayTest(PageCase):
     def test_a_hit_circles_in_red_on_both_pictures_and_a_miss_costs_five_seconds(self):
         self.open_level_1()
         self.start_level(1)
-        markers = [self.page.widget('game_1', f'Shape1_{side}') for side in (0, 1)]
-        red_before = [count(self.page.grab(m), is_red) for m in markers]
-        self.page.click(self.page.widget('game_1', 'Label1_0'))
-        self.page.wait_for(lambda: self.page.widget('game_1', 'Shape1_0')['visible'], 'the circle')
-        self.page.next_frame()
-        red_after = [count(self.page.grab(m), is_red) for m in markers]
-        for before, after, marker in zip(red_before, red_after, markers):
-            self.assertGreater(after - before, marker['width'], f'red circle in {marker["name"]}')
-        self.assertNotEqual(self.page.widget('game_1', 'game_msg')['text'], '')
-
-        before = self.time_left('game_1')
-        picture = self.page.widget('game_1', 'Picture1')
-        self.page.click(picture, 8, picture['height'] - 8)  # a corner: no difference there
-        self.page.wait_for(lambda: self.time_left('game_1') <= before - 5, 'the five seconds taken')
-        self.assertGreaterEqual(self.time_left('game_1'), before - 6)
+        self.hit_and_miss()
 
     def test_password_set_game_time_and_a_time_out_to_game_over_and_back_to_the_title(self):
         level = self.open_level_1()
@@ -206,7 +192,14 @@ class SharpPicturesTest(PageCase):
 
 
 class WheelZoomTest(PageCase):
-    pixel_ratio = 2
+    # A small browser window: level 1 is drawn at less than one device pixel per design pixel,
+    # from the pictures' paintings at their own size, until a zoom calls for the larger ones.
+    device = Device(1000, 560, 1)
+
+    def painted_at_twice(self):
+        return self.driver.execute_script(
+            'return performance.getEntriesByType("resource").map((e) => e.name)'
+            '.filter((name) => /level1_(left|right)@2x[.]jpg$/.test(name)).length')
 
     # Catches a zoom of one picture only or about another point than the pointer's, a zoomed
     # picture whose hot-spots stay where the whole picture had them, a page that zooms itself
@@ -214,6 +207,7 @@ class WheelZoomTest(PageCase):
     def test_ctrl_and_the_wheel_zoom_both_pictures_about_the_pointer_and_not_the_page(self):
         self.open_level_1()
         self.start_level(1)
+        self.assertEqual(self.painted_at_twice(), 0)
         spot = self.page.widget('game_1', 'Label1_0')
         point = self.page.page_point(spot)
         for _ in range(4):
@@ -227,16 +221,9 @@ class WheelZoomTest(PageCase):
         right = self.page.widget('game_1', 'Label1_1')
         self.assertAlmostEqual(right['x'] - boxes[1]['x'], zoomed['x'] - boxes[0]['x'], delta=1)
         self.assertAlmostEqual(right['y'] - boxes[1]['y'], zoomed['y'] - boxes[0]['y'], delta=1)
-        self.assertEqual(self.driver.execute_script('return [devicePixelRatio, visualViewport.scale]'), [2, 1])
-        # Drawn from the painting at twice the size: not made of uniform 2x2 blocks of pixels.
-        self.page.next_frame()
-        width, height, rows = self.page.grab(boxes[0])
-        blocks = uniform = 0
-        for y in range(0, height - 1, 2):
-            for x in range(0, width - 1, 2):
-                blocks += 1
-                uniform += rows[y][x] == rows[y][x + 1] == rows[y + 1][x] == rows[y + 1][x + 1]
-        self.assertLess(uniform / blocks, 0.9)
+        self.assertEqual(self.driver.execute_script('return [devicePixelRatio, visualViewport.scale]'), [1, 1])
+        # Zoomed past one device pixel per design pixel, both pictures' larger paintings come.
+        self.page.wait_for(lambda: self.painted_at_twice() == 2, 'the larger paintings fetched')
         # The wheel alone moves the zoomed pictures; a click lands where they show the hot-spot.
         self.page.wheel(point, 30)
         self.page.wait_for(lambda: self.page.widget('game_1', 'Label1_0')['y'] < zoomed['y'] - 20, 'the pictures moved')
