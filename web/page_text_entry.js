@@ -15,7 +15,9 @@ export function textEntry() {
   entry.enterKeyHint = 'done';
   entry.hidden = true;
   document.body.append(entry);
+  const screen = document.getElementById('screen');
   let game = null;
+  let open = false;
 
   function send() {
     const end = entry.value.length;
@@ -34,6 +36,21 @@ export function textEntry() {
     game?.textEntryPressed(event.key);
   });
 
+  // While a prompt is open its field keeps the keyboard, whatever the player presses beside it:
+  // a press of the mouse, or one a browser makes up after a tap, moves no focus (the game takes
+  // its pointer events all the same, and a button of the page its click), and a focus that leaves
+  // for the page (its body, or a button of it, as the Tab key moves it) is taken back at once. A
+  // focus that goes to one of the game's own windows stays there: the toolkit gives it to a
+  // window it activates (a dialog opened over the prompt), which takes the keys from there.
+  document.addEventListener('mousedown', (event) => {
+    if (open && event.target !== entry)
+      event.preventDefault();
+  }, true);
+  entry.addEventListener('focusout', (event) => {
+    if (open && !screen.contains(event.relatedTarget))
+      entry.focus({ preventScroll: true });
+  });
+
   function place(x, y, width, height) {
     Object.assign(entry.style, { left: `${x}px`, top: `${y}px`, width: `${width}px`, height: `${height}px` });
   }
@@ -46,6 +63,7 @@ export function textEntry() {
       entry.inputMode = keyboard;
       entry.value = text;
       entry.hidden = false;
+      open = true;
       entry.focus({ preventScroll: true });
       entry.setSelectionRange(text.length, text.length);
     },
@@ -57,6 +75,7 @@ export function textEntry() {
       entry.setSelectionRange(text.length, text.length);
     },
     closeTextEntry() {
+      open = false;
       entry.blur();
       entry.hidden = true;
       entry.value = '';

@@ -2,7 +2,8 @@
 pixels: the title, a level's start, hits and misses, the password and Set Game Time, a time-out
 to the game-over screen and back to the title, a time-out while the password prompt is open,
 the three levels to the victory screen, pictures that arrive after their level has started, the
-pictures at a device pixel ratio of 2, and both pictures zoomed by Ctrl and the wheel.
+pictures at a device pixel ratio of 2, both pictures zoomed by Ctrl and the wheel, and the keys at
+an open prompt after a click beside it.
 
     page_test.py PAGE_FOLDER PASSWORD [unittest arguments]
 
@@ -261,6 +262,57 @@ class WheelZoomTest(PageCase):
         self.page.click(self.page.widget('game_1', 'Label1_1'))
         self.page.wait_for(lambda: self.page.widget('game_1', 'Shape1_0')['visible'], 'the circle')
         self.assertTrue(self.page.widget('game_1', 'Shape1_1')['visible'])
+
+
+# Keys as a desktop's keyboard sends them, by their names.
+KEYS = {name: {'key': name, 'code': name, 'windowsVirtualKeyCode': code}
+        for name, code in (('Escape', 27), ('Tab', 9))}
+
+
+class PromptKeysTest(PageCase):
+    """The keyboard at an open prompt: what the player types goes to its field."""
+
+    def press_key(self, name):
+        self.page.key(KEYS[name])
+
+    def page_background(self):
+        """A place of the page's own background: halfway across the widest margin beside the
+        level's window, a quarter of the way along it, clear of the page's buttons at its ends;
+        checked to show the page's colour."""
+        window = self.page.window('game_1')
+        width, height = self.view()
+        right = width - window['x'] - window['width']
+        below = height - window['y'] - window['height']
+        place = ((window, window['width'] + right / 2, window['height'] / 4) if right >= below
+                 else (window, window['width'] / 4, window['height'] + below / 2))
+        point = self.page.page_point(*place)
+        self.assertEqual(self.page.screenshot(css_pixels=True).getpixel(tuple(map(int, point))),
+                         page_case.BACKGROUND)
+        return place
+
+    # Catches a prompt that loses the keyboard to a click beside it (on the level's window behind
+    # it, on the page's background) or to the Tab key, which a browser moves the focus on with:
+    # Escape typed after it must still cancel the prompt, and the password and Enter answer it.
+    def test_a_prompt_keeps_the_keyboard_after_a_click_beside_it_or_the_tab_key(self):
+        self.open_level_1()
+        beside = {"a click on the level's window behind it": lambda: self.page.click(*self.background()),
+                  "a click on the page's background": lambda: self.page.click(*self.page_background()),
+                  'the Tab key': lambda: self.press_key('Tab')}
+        for what, away in beside.items():
+            with self.subTest(what):
+                self.unlock_test_option()
+                self.keyboard_at_prompt()
+                away()
+                self.page.type(page_case.PASSWORD)
+                self.press_key('Escape')
+                self.page.wait_for(lambda: not self.page.window(title='Enter Password'), 'the prompt cancelled')
+                self.assertFalse(self.page.widget('game_1', 'set_game_time')['visible'])
+        self.unlock_test_option()
+        self.keyboard_at_prompt()
+        for away in beside.values():
+            away()
+        self.page.type(page_case.PASSWORD + '\n')
+        self.page.wait_for(lambda: self.page.widget('game_1', 'set_game_time')['visible'], 'Set Game Time')
 
 
 if __name__ == '__main__':
