@@ -2,8 +2,8 @@
 // has the focus, an invisible field of the page lies over it: a tap on it raises the on-screen
 // keyboard, as does the focus it is given when the prompt opens (where the browser allows a
 // focus without a tap), and whatever that keyboard sends (keys, a suggestion, a paste, an input
-// method's commit) lands in it. The game copies its text and cursor into the prompt's field;
-// Enter and Escape go to the prompt.
+// method's commit) lands in it. The game copies its text and cursor into the prompt's field, and
+// back where that field makes other of them; Enter and Escape go to the prompt.
 export function textEntry() {
   const entry = document.createElement('input');
   entry.id = 'text-entry';
@@ -19,9 +19,13 @@ export function textEntry() {
   let game = null;
   let open = false;
 
+  // The text, then the selection's other end and the cursor (the same where nothing is selected).
   function send() {
     const end = entry.value.length;
-    game?.textEntryTyped(entry.value, entry.selectionStart ?? end, entry.selectionEnd ?? end);
+    const start = entry.selectionStart ?? end;
+    const stop = entry.selectionEnd ?? end;
+    const backward = entry.selectionDirection === 'backward';
+    game?.textEntryTyped(entry.value, backward ? stop : start, backward ? start : stop);
   }
   entry.addEventListener('input', send);
   document.addEventListener('selectionchange', () => {
@@ -57,22 +61,22 @@ export function textEntry() {
 
   // Called by the game, as methods of its module.
   return {
-    openTextEntry(x, y, width, height, keyboard, text) {
+    openTextEntry(x, y, width, height, keyboard, maxLength) {
       game = this;
       place(x, y, width, height);
       entry.inputMode = keyboard;
-      entry.value = text;
+      entry.maxLength = maxLength;
       entry.hidden = false;
       open = true;
       entry.focus({ preventScroll: true });
-      entry.setSelectionRange(text.length, text.length);
     },
     moveTextEntry: place,
-    setTextEntry(text) {
-      if (entry.value === text)
-        return;
-      entry.value = text;
-      entry.setSelectionRange(text.length, text.length);
+    setTextEntry(text, anchor, cursor) {
+      if (entry.value !== text)
+        entry.value = text;
+      const [start, end, direction] = anchor <= cursor ? [anchor, cursor, 'forward'] : [cursor, anchor, 'backward'];
+      if (entry.selectionStart !== start || entry.selectionEnd !== end)
+        entry.setSelectionRange(start, end, direction);
     },
     closeTextEntry() {
       open = false;
