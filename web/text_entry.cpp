@@ -19,18 +19,20 @@ namespace {
 // The one entry of the page, for the page's calls.
 PageTextEntry* page_entry = nullptr;
 
-// The page's side, in page.js; places in CSS pixels of the view.
-EM_JS(void, open_page_field, (int x, int y, int width, int height, const char* keyboard, const char* text), {
+// The page's side, in page_text_entry.js; places in CSS pixels of the view.
+EM_JS(void, open_page_field, (int x, int y, int width, int height, const char* keyboard, int max_length), {
     if (Module.openTextEntry)
-        Module.openTextEntry(x, y, width, height, UTF8ToString(keyboard), UTF8ToString(text));
+        Module.openTextEntry(x, y, width, height, UTF8ToString(keyboard), max_length);
 });
 EM_JS(void, move_page_field, (int x, int y, int width, int height), {
     if (Module.moveTextEntry)
         Module.moveTextEntry(x, y, width, height);
 });
-EM_JS(void, set_page_field, (const char* text), {
+// The text, the selection's other end (anchor) and the cursor, the same where nothing is
+// selected; in UTF-16 code units, as both fields count.
+EM_JS(void, set_page_field, (const char* text, int anchor, int cursor), {
     if (Module.setTextEntry)
-        Module.setTextEntry(UTF8ToString(text));
+        Module.setTextEntry(UTF8ToString(text), anchor, cursor);
 });
 EM_JS(void, close_page_field, (), {
     if (Module.closeTextEntry)
@@ -47,10 +49,17 @@ const char* keyboard_for(Qt::InputMethodHints hints)
     return "text";
 }
 
-void typed_on_page(const std::string& text, int selection_start, int selection_end)
+int anchor_of(const QLineEdit& field)
+{
+    if (!field.hasSelectedText())
+        return field.cursorPosition();
+    return field.cursorPosition() == field.selectionStart() ? field.selectionEnd() : field.selectionStart();
+}
+
+void typed_on_page(const std::string& text, int anchor, int cursor)
 {
     if (page_entry != nullptr)
-        page_entry->typed(QString::fromStdString(text), selection_start, selection_end);
+        page_entry->typed(QString::fromStdString(text), anchor, cursor);
 }
 
 void pressed_on_page(const std::string& key)
@@ -104,13 +113,21 @@ void PageTextEntry::follow_focus(QWidget* now)
 void PageTextEntry::open(QLineEdit& field)
 {
     field_ = &field;
-    connect(&field, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(&field, &QLineEdit::textChanged, this, [this] {
         if (!copying_)
-            set_page_field(text.toUtf8().constData());
+            show_on_page();
     });
+    // The page's field takes no more than this one: the rest of a long paste would be kept there
+    // alone, and the next keys would edit text the player never sees.
     const QRect place = fit_.view_rect(field);
     open_page_field(place.x(), place.y(), place.width(), place.height(), keyboard_for(field.inputMethodHints()),
-                    field.text().toUtf8().constData());
+                    field.maxLength());
+    show_on_page();
+}
+
+void PageTextEntry::show_on_page() const
+{
+    set_page_field(field_->text().toUtf8().constData(), anchor_of(*field_), field_->cursorPosition());
 }
 
 void PageTextEntry::close()
@@ -171,18 +188,22 @@ bool PageTextEntry::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void PageTextEntry::typed(const QString& text, int selection_start, int selection_end)
+void PageTextEntry::typed(const QString& text, int anchor, int cursor)
 {
     if (field_ == nullptr)
         return;
     copying_ = true;
     if (field_->text() != text)
         field_->setText(text);
-    if (selection_start == selection_end)
-        field_->setCursorPosition(selection_end);
+    if (anchor == cursor)
+        field_->setCursorPosition(cursor);
     else
-        field_->setSelection(selection_start, selection_end - selection_start);
+        field_->setSelection(anchor, cursor - anchor);
     copying_ = false;
+    // Where the field makes other of the page's text or cursor (cuts the text to its length,
+    // say), the page's field takes the field's, so that the next key edits what shows.
+    if (field_->text() != text || anchor_of(*field_) != anchor || field_->cursorPosition() != cursor)
+        show_on_page();
 }
 
 void PageTextEntry::pressed(const QString& key)

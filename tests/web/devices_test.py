@@ -6,9 +6,10 @@ across the view on a device held upright; a device turned in the middle of a lev
 prompt open, keeps the level and the prompt; a pinch zooms both pictures alike and a drag moves
 them, neither costing time nor ringing anything, a tap on a zoomed difference rings it, and the
 largest zoom gives the smallest difference a fingertip's size; the test option by a double tap
-and the device's own keyboard, keys one at a time and commits of several characters; two single
-taps that are not a double tap; a cancelled touch that presses nothing and loses no later tap;
-and time held while the page is out of sight.
+and the device's own keyboard, keys one at a time and commits of several characters; a tap on the
+full-screen button beside an open prompt that leaves it the keyboard; two single taps that are not
+a double tap; a cancelled touch that presses nothing and loses no later tap; and time held while
+the page is out of sight.
 
     devices_test.py PAGE_FOLDER PASSWORD [unittest arguments]
 
@@ -165,9 +166,7 @@ class TouchTest(DeviceCase):
         self.unlock_test_option()
         # The page's own field has the focus as the prompt opens, ready for the keyboard, and
         # asks for a number pad.
-        entry = self.page.wait_for(lambda: self.driver.execute_script(
-            'const e = document.activeElement; return e && e.id === "text-entry" && e.inputMode'), 'the keyboard')
-        self.assertEqual(entry, 'numeric')
+        self.assertEqual(self.keyboard_at_prompt(), 'numeric')
         self.enter(page_case.PASSWORD)
         self.page.wait_for(lambda: not self.page.window(title='Enter Password'), 'the prompt to close')
         self.page.wait_for(lambda: self.page.widget('game_1', 'set_game_time')['visible'], 'Set Game Time')
@@ -183,6 +182,20 @@ class TouchTest(DeviceCase):
         self.page.wait_for(lambda: self.field(self.page.window(title='找不同'))['text'] == '12.5', 'the time typed')
         self.press(next(w for w in prompt['widgets'] if w.get('text') == 'OK'))
         self.page.wait_for(lambda: self.page.widget('game_1', 'game_time_sec')['text'] == '12.5', 'the time 12.5 shown')
+
+    # Catches a tap beside an open prompt that takes the keyboard from it: a tap on the page's
+    # full-screen button, which a browser focuses at the mouse events it makes up after a tap,
+    # must turn the page full screen and leave what the keyboard sends to the prompt.
+    def test_a_tap_on_the_full_screen_button_beside_an_open_prompt_leaves_it_the_keyboard(self):
+        self.begin()
+        self.open_level_1()
+        self.unlock_test_option()
+        self.keyboard_at_prompt()
+        self.page.tap(self.page.element('full-screen'))
+        self.page.wait_for(lambda: self.driver.execute_script('return !!document.fullscreenElement'), 'full screen')
+        self.enter(page_case.PASSWORD)
+        self.page.wait_for(lambda: not self.page.window(title='Enter Password'), 'the prompt to close')
+        self.page.wait_for(lambda: self.page.widget('game_1', 'set_game_time')['visible'], 'Set Game Time')
 
     def test_two_single_taps_on_one_place_are_not_a_double_tap(self):
         self.begin()

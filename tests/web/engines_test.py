@@ -2,8 +2,8 @@
 ESR, over WebDriver BiDi) and WebKit (WebKitGTK's MiniBrowser), the same cases in each, played
 with the mouse and the keyboard and judged on the screen's pixels: the title drawn and its button
 opening level 1, a hit circled in red on both pictures, a miss costing five seconds, the password
-typed at the prompt showing Set Game Time, and after one visit the game starting with the server
-stopped, from the files its service worker keeps.
+typed at the prompt showing Set Game Time, also after a click beside the prompt, and after one
+visit the game starting with the server stopped, from the files its service worker keeps.
 
     engines_test.py PAGE_FOLDER PASSWORD [unittest arguments]
 
@@ -50,6 +50,17 @@ class EngineCase(PageCase):
         self.assertFalse(self.page.widget('game_1', 'set_game_time')['visible'])
         self.unlock_test_option()
         self.answer_prompt('Enter Password', page_case.PASSWORD)
+        self.page.wait_for(lambda: self.page.widget('game_1', 'set_game_time')['visible'], 'Set Game Time')
+
+    # Catches an engine in which a click beside an open prompt takes the keyboard from it: the
+    # password typed after a click on the level's window behind the prompt must still answer it.
+    def test_after_a_click_beside_its_prompt_the_password_typed_shows_set_game_time(self):
+        self.open_level_1()
+        self.unlock_test_option()
+        self.keyboard_at_prompt()
+        self.page.click(*self.background())
+        self.page.type(page_case.PASSWORD + '\n')
+        self.page.wait_for(lambda: not self.page.window(title='Enter Password'), 'the prompt to close')
         self.page.wait_for(lambda: self.page.widget('game_1', 'set_game_time')['visible'], 'Set Game Time')
 
     # Catches an engine whose service worker does not keep the page or serve it from what it

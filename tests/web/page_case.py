@@ -274,6 +274,12 @@ class PageCase(unittest.TestCase):
     def field(self, prompt):
         return next(w for w in prompt['widgets'] if w['class'] == 'QLineEdit')
 
+    def keyboard_at_prompt(self):
+        """Waits for the page's own field to hold the keyboard, as it does once an open prompt's
+        field is ready for it; returns the keyboard it asks for (its inputmode)."""
+        return self.page.wait_for(lambda: self.driver.execute_script(
+            'const e = document.activeElement; return e && e.id === "text-entry" && e.inputMode'), 'the keyboard')
+
     def answer_prompt(self, title, text):
         prompt = self.page.wait_for_window(title=title)
         self.press(self.field(prompt))

@@ -2,7 +2,8 @@
 pixels: the title, a level's start, hits and misses, the password and Set Game Time, a time-out
 to the game-over screen and back to the title, a time-out while the password prompt is open,
 the three levels to the victory screen, pictures that arrive after their level has started, the
-pictures at a device pixel ratio of 2, and both pictures zoomed by Ctrl and the wheel.
+pictures at a device pixel ratio of 2, both pictures zoomed by Ctrl and the wheel, the keys at an
+open prompt after a click beside it, and a long paste into a prompt and the edits after it.
 
     page_test.py PAGE_FOLDER PASSWORD [unittest arguments]
 
@@ -230,6 +231,96 @@ class WheelZoomTest(PageCase):
         self.page.click(self.page.widget('game_1', 'Label1_1'))
         self.page.wait_for(lambda: self.page.widget('game_1', 'Shape1_0')['visible'], 'the circle')
         self.assertTrue(self.page.widget('game_1', 'Shape1_1')['visible'])
+
+
+# Keys as a desktop's keyboard sends them, by their names.
+KEYS = {name: {'key': name, 'code': name, 'windowsVirtualKeyCode': code}
+        for name, code in (('Escape', 27), ('Tab', 9), ('Backspace', 8), ('Delete', 46), ('Home', 36),
+                           ('End', 35), ('ArrowLeft', 37))}
+SHIFT = 8  # the Shift key in CDP's modifiers
+
+
+class PromptKeysTest(PageCase):
+    """The keyboard at an open prompt: what the player types goes to its field, and the page's
+    field, which takes the keys, holds what the prompt's field shows."""
+
+    def press_key(self, name, shift=False):
+        self.page.key({**KEYS[name], 'modifiers': SHIFT if shift else 0})
+
+    def edit(self, steps):
+        """Keys pressed (with Shift held, for 'shift') and text pasted, as a keyboard's paste
+        inserts it."""
+        for kind, what in steps:
+            if kind == 'paste':
+                self.driver.execute_cdp_cmd('Input.insertText', {'text': what})
+            else:
+                self.press_key(what, shift=kind == 'shift')
+
+    def page_background(self):
+        """A place of the page's own background: halfway across the widest margin beside the
+        level's window, a quarter of the way along it, clear of the page's buttons at its ends;
+        checked to show the page's colour."""
+        window = self.page.window('game_1')
+        width, height = self.view()
+        right = width - window['x'] - window['width']
+        below = height - window['y'] - window['height']
+        place = ((window, window['width'] + right / 2, window['height'] / 4) if right >= below
+                 else (window, window['width'] / 4, window['height'] + below / 2))
+        point = self.page.page_point(*place)
+        self.assertEqual(self.page.screenshot(css_pixels=True).getpixel(tuple(map(int, point))),
+                         page_case.BACKGROUND)
+        return place
+
+    def texts(self):
+        """The prompt's field's text, as the game holds it, and the page's field's."""
+        field = self.field(self.page.window(title='Enter Password'))
+        return field['text'], self.driver.execute_script('return document.getElementById("text-entry").value')
+
+    # Catches a prompt that loses the keyboard to a click beside it (on the level's window behind
+    # it, on the page's background) or to the Tab key, which a browser moves the focus on with:
+    # Escape typed after it must still cancel the prompt, and the password and Enter answer it.
+    def test_a_prompt_keeps_the_keyboard_after_a_click_beside_it_or_the_tab_key(self):
+        self.open_level_1()
+        beside = {"a click on the level's window behind it": lambda: self.page.click(*self.background()),
+                  "a click on the page's background": lambda: self.page.click(*self.page_background()),
+                  'the Tab key': lambda: self.press_key('Tab')}
+        for what, away in beside.items():
+            with self.subTest(what):
+                self.unlock_test_option()
+                self.keyboard_at_prompt()
+                away()
+                self.page.type(page_case.PASSWORD)
+                self.press_key('Escape')
+                self.page.wait_for(lambda: not self.page.window(title='Enter Password'), 'the prompt cancelled')
+                self.assertFalse(self.page.widget('game_1', 'set_game_time')['visible'])
+        self.unlock_test_option()
+        self.keyboard_at_prompt()
+        for away in beside.values():
+            away()
+        self.page.type(page_case.PASSWORD + '\n')
+        self.page.wait_for(lambda: self.page.widget('game_1', 'set_game_time')['visible'], 'Set Game Time')
+
+    # Catches a page's field that holds more than the prompt's field (32,767 characters), or an
+    # edit after which the two differ, so that the keys edit text the player does not see: after a
+    # paste of a million characters and three Backspaces both hold 32,764, and Delete and a paste
+    # over a selection, at the limit, leave them alike.
+    def test_after_a_long_paste_and_the_edits_after_it_both_fields_hold_the_same(self):
+        self.open_level_1()
+        self.unlock_test_option()
+        self.keyboard_at_prompt()
+        edits = [
+            ('a paste of a million characters, then three Backspaces',
+             [('paste', '1' * 1_000_000)] + [('key', 'Backspace')] * 3, '1' * 32764),
+            ('Delete at the start', [('key', 'Home'), ('key', 'Delete')], '1' * 32763),
+            ('two characters selected at the end, ten pasted over them: room for six',
+             [('key', 'End')] + [('shift', 'ArrowLeft')] * 2 + [('paste', '2' * 10)], '1' * 32761 + '2' * 6),
+        ]
+        for what, steps, expected in edits:
+            with self.subTest(what):
+                self.edit(steps)
+                game, page = self.page.wait_for(lambda: (texts := self.texts())[0] == texts[1] and texts,
+                                                'the two fields alike')
+                self.assertEqual((len(game), game == expected), (len(expected), True))
 
 
 if __name__ == '__main__':
