@@ -10,10 +10,12 @@ import contextlib
 import io
 import json
 import os
+import shutil
 import subprocess
 import sys
 import sysconfig
 import tempfile
+import threading
 import time
 
 from PIL import Image
@@ -26,11 +28,11 @@ from selenium.webdriver.webkitgtk.service import Service as WebKitService
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SERVER = os.path.join(HERE, '..', 'web', 'serve.py')
-FIREFOX_BRIDGE = os.path.join(HERE, 'firefox_bridge', 'bridge.js')
 MINIBROWSER = f'/usr/lib/{sysconfig.get_config_var("MULTIARCH")}/webkit2gtk-4.1/MiniBrowser'
 # Firefox's own traffic that would leave this machine: its checks for a captive portal and for
 # being online.
-FIREFOX_PREFS = {'network.captive-portal-service.enabled': False, 'network.connectivity-service.enabled': False}
+FIREFOX_PREFS = {'network.captive-portal-service.enabled': False, 'network.connectivity-service.enabled': False,
+                 'app.update.enabled': False, 'datareporting.policy.dataSubmissionEnabled': False}
 VIEW = (1400, 820)  # Firefox's and WebKit's view, a desktop browser's, in CSS pixels
 
 ANDROID = ('Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) '
@@ -138,72 +140,160 @@ def desktop_view_only(engine, pixel_ratio, device):
 
 
 class Firefox:
-    """Debian's Firefox ESR, headless, in a fresh profile, on a desktop's view. Debian has no
-    geckodriver: firefox_bridge/bridge.js drives it over WebDriver BiDi with puppeteer-core, which
-    `npm ci` installs from the lock beside it into a folder on NODE_PATH (the web tests' build
-    does). Answers what Page asks of selenium's driver, and EnginePage's input and screenshots."""
+    """Debian's Firefox ESR, headless, in a fresh profile, on a desktop's view, driven over
+    WebDriver BiDi, which Firefox speaks itself (Debian has no geckodriver), through a WebSocket
+    of Debian's python3-websockets. Answers what Page asks of selenium's driver, and EnginePage's
+    input and screenshots."""
 
     def __init__(self):
-        self.process = subprocess.Popen(['/usr/bin/node', FIREFOX_BRIDGE], stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE, text=True, encoding='utf-8')
+        self.profile = tempfile.mkdtemp(prefix='firefox-')
+        with open(os.path.join(self.profile, 'user.js'), 'w') as prefs:
+            for name, value in FIREFOX_PREFS.items():
+                prefs.write(f'user_pref({json.dumps(name)}, {json.dumps(value)});\n')
+        self.process = subprocess.Popen(
+            ['/usr/bin/firefox-esr', '--headless', '--no-remote', '--profile', self.profile,
+             '--remote-debugging-port', '0', 'about:blank'],
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, encoding='utf-8', errors='replace')
+        self.socket, self.next_id, self.lines = None, 0, []
         try:
-            self.version = self.call('launch', executable='/usr/bin/firefox-esr', width=VIEW[0],
-                                     height=VIEW[1], prefs=FIREFOX_PREFS)
+            # Firefox says where it listens, on a port of its own choosing.
+            for line in self.process.stderr:
+                if 'WebDriver BiDi listening on ' in line:
+                    address = line.split('WebDriver BiDi listening on ', 1)[1].strip()
+                    break
+            else:
+                raise RuntimeError(f'Firefox ended before it listened ({self.process.wait()})')
+            threading.Thread(target=self.process.stderr.read, daemon=True).start()  # the rest, unread
+            from websockets.sync.client import connect  # Debian's python3-websockets, for Firefox alone
+            self.socket = connect(f'{address}/session', max_size=None, open_timeout=60)
+            self.version = self.call('session.new', capabilities={})['capabilities']['browserVersion']
+            self.context = self.call('browsingContext.getTree')['contexts'][0]['context']
+            self.call('browsingContext.setViewport', context=self.context,
+                      viewport={'width': VIEW[0], 'height': VIEW[1]})
+            self.call('session.subscribe', events=['log.entryAdded'])
         except BaseException:
             self.quit()
             raise
 
-    def call(self, command, **arguments):
-        self.process.stdin.write(json.dumps({'command': command, **arguments}) + '\n')
-        self.process.stdin.flush()
-        line = self.process.stdout.readline()
-        if not line:
-            raise RuntimeError(f'the Firefox bridge ended at "{command}" ({self.process.wait()})')
-        answer = json.loads(line)
-        if 'error' in answer:
-            raise RuntimeError(f'Firefox, {command}: {answer["error"]}')
-        return answer['value']
+    def call(self, method, **params):
+        """One command, answered; the events that come meanwhile are the console's lines."""
+        self.next_id += 1
+        self.socket.send(json.dumps({'id': self.next_id, 'method': method, 'params': params}))
+        while True:
+            message = json.loads(self.socket.recv(timeout=120))
+            if message.get('type') == 'event':
+                if message['method'] == 'log.entryAdded':
+                    entry = message['params']
+                    self.lines.append(f'{entry.get("level")} {entry.get("text")}')
+                continue
+            if message.get('id') != self.next_id:
+                continue
+            if message.get('type') == 'error':
+                raise RuntimeError(f'Firefox, {method}: {message.get("error")}: {message.get("message")}')
+            return message['result']
 
     def get(self, address):
-        self.call('goto', url=address)
+        self.call('browsingContext.navigate', context=self.context, url=address, wait='complete')
 
     def refresh(self):
-        self.call('reload')
+        self.call('browsingContext.reload', context=self.context, wait='complete')
 
+    def run(self, function, arguments):
+        answer = self.call('script.callFunction', functionDeclaration=function, awaitPromise=True,
+                           target={'context': self.context}, arguments=[bidi_value(a) for a in arguments],
+                           serializationOptions={'maxObjectDepth': 20})
+        if answer['type'] == 'exception':
+            raise RuntimeError(f'Firefox, script: {answer["exceptionDetails"].get("text")}')
+        return python_value(answer['result'])
+
+    # A function's body, as WebDriver's Execute Script takes it; an async one is handed a
+    # callback as its last argument and answers with what that is called with.
     def execute_script(self, body, *arguments):
-        return self.call('script', body=body, args=list(arguments))
+        return self.run(f'function(...a) {{ return (function() {{ {body}\n}}).apply(this, a); }}', arguments)
 
     def execute_async_script(self, body, *arguments):
-        return self.call('script', body=body, args=list(arguments), **{'async': True})
+        return self.run(f'function(...a) {{ return new Promise((done) => (function() {{ {body}\n}})'
+                        f'.apply(this, [...a, done])); }}', arguments)
 
     @property
     def title(self):
-        return self.call('title')
+        return self.execute_script('return document.title')
 
     def pointer(self, steps):
-        self.call('pointer', steps=steps)
+        actions = []
+        for kind, *place in steps:
+            if kind == 'move':
+                actions.append({'type': 'pointerMove', 'x': place[0], 'y': place[1]})
+            else:
+                actions.append({'type': 'pointerDown' if kind == 'down' else 'pointerUp', 'button': 0})
+        self.call('input.performActions', context=self.context, actions=[
+            {'type': 'pointer', 'id': 'mouse', 'parameters': {'pointerType': 'mouse'}, 'actions': actions}])
 
     def keys(self, text):
-        self.call('keys', text=text)
+        actions = []
+        for char in text:
+            key = '\ue007' if char == '\n' else char  # a line break is the Enter key
+            actions += [{'type': 'keyDown', 'value': key}, {'type': 'keyUp', 'value': key}]
+        self.call('input.performActions', context=self.context, actions=[{'type': 'key', 'id': 'keyboard', 'actions': actions}])
 
     def view_png(self):
-        return base64.b64decode(self.call('screenshot'))
+        # Firefox has refused a screenshot while the page was still loading; a moment later it
+        # takes it.
+        for attempt in range(1, 6):
+            try:
+                return base64.b64decode(self.call('browsingContext.captureScreenshot', context=self.context)['data'])
+            except RuntimeError:
+                if attempt == 5:
+                    raise
+                time.sleep(0.2 * attempt)
 
     def console(self):
-        return self.call('console')
+        return list(self.lines)
 
     def quit(self):
-        if self.process.poll() is None:
+        if self.socket is not None:
             with contextlib.suppress(Exception):
-                self.call('close')
-        with contextlib.suppress(OSError):
-            self.process.stdin.close()  # the bridge's end, which closes the browser if still open
+                self.call('browser.close')
+            with contextlib.suppress(Exception):
+                self.socket.close()
+            self.socket = None
+        if self.process.poll() is None:
+            self.process.terminate()
         try:
             self.process.wait(timeout=30)
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
-        self.process.stdout.close()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+def bidi_value(value):
+    """A Python value as WebDriver BiDi takes it into a script."""
+    if value is None:
+        return {'type': 'null'}
+    if isinstance(value, bool):
+        return {'type': 'boolean', 'value': value}
+    if isinstance(value, (int, float)):
+        return {'type': 'number', 'value': value}
+    if isinstance(value, str):
+        return {'type': 'string', 'value': value}
+    if isinstance(value, (list, tuple)):
+        return {'type': 'array', 'value': [bidi_value(v) for v in value]}
+    return {'type': 'object', 'value': [[str(k), bidi_value(v)] for k, v in value.items()]}
+
+
+def python_value(remote):
+    """What a script answered, as WebDriver BiDi serializes it, in Python's own values."""
+    kind, value = remote.get('type'), remote.get('value')
+    if kind in ('string', 'boolean'):
+        return value
+    if kind == 'number':
+        return float(value) if isinstance(value, str) else value  # NaN, Infinity, -0
+    if kind in ('array', 'set'):
+        return [python_value(v) for v in value or []]
+    if kind in ('object', 'map'):
+        return {k if isinstance(k, str) else python_value(k): python_value(v) for k, v in value or []}
+    return None
 
 
 class WebKit(webdriver.WebKitGTK):

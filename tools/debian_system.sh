@@ -120,12 +120,7 @@ mounted() {
     # Only what a browser may read there: not every machine lets a chroot mount it.
     mount -t sysfs sysfs "$system/sys" 2> /dev/null && mounts+=("$system/sys")
     mount -t tmpfs tmpfs "$system/tmp" && mounts+=("$system/tmp")
-    # The machine's way out: its resolver, and the authorities it trusts, which include a proxy's
-    # own where its https passes through one (npm's registry is reached by https).
     cp /etc/resolv.conf "$system/etc/resolv.conf"
-    if [ -f /etc/ssl/certs/ca-certificates.crt ] && [ -d "$system/etc/ssl/certs" ]; then
-        cp /etc/ssl/certs/ca-certificates.crt "$system/etc/ssl/certs/ca-certificates.crt"
-    fi
     local i
     for ((i = 0; i < count; i++)); do
         mkdir -p "$system$1"

@@ -22,12 +22,12 @@ page_done() {
 
 # The tests: Debian's GoogleTest source for the core tests, run under node; the real browsers,
 # and PIL to read their screenshots: Chromium through its driver by selenium, and beside it
-# Firefox ESR through a Node bridge (its npm packages installed with npm ci at test time) and
+# Firefox ESR over WebDriver BiDi (through a WebSocket of python3-websockets) and
 # WebKitGTK's MiniBrowser through its driver by selenium, on an X server of its own.
 test_preset=web-test
 test_folder=build-web-test
 chromium_packages=("${page_packages[@]}" googletest chromium chromium-driver python3-selenium python3-pil)
-test_packages=("${chromium_packages[@]}" firefox-esr nodejs npm webkit2gtk-driver xvfb)
+test_packages=("${chromium_packages[@]}" firefox-esr python3-websockets webkit2gtk-driver xvfb)
 
 # The page and the minimal page beside it, then their start-up figures in the same browser.
 bench_preset=web-bench

@@ -265,7 +265,7 @@ class ZoomTest(DeviceCase):
         self.begin()
         self.open_level_1()
         self.start_level(1)
-        before = self.time_left('game_1')
+        before, since = self.time_left('game_1'), time.monotonic()
         whole = self.inside('game_1', 1, 0)
         centre = self.page.page_point(self.page.widget('game_1', 'Picture1'))
         self.page.pinch(centre, 40, 160)
@@ -282,10 +282,11 @@ class ZoomTest(DeviceCase):
         self.assertAlmostEqual(moved[1] - zoomed[1], -30, delta=3)
         self.assert_pictures_alike('game_1', 1)
         self.assert_page_stays_put()
-        # Neither rang a difference nor cost any time.
+        # Neither rang a difference nor cost any time: the countdown took its seconds, no more
+        # (five seconds more would be a miss).
         for k in (1, 2, 3):
             self.assertFalse(self.page.widget('game_1', f'Shape{k}_0')['visible'], k)
-        self.assertGreaterEqual(self.time_left('game_1'), before - 3)
+        self.assertLessEqual(before - self.time_left('game_1'), time.monotonic() - since + 1.5)
         # A tap while zoomed is a miss where it shows no difference, as it would unzoomed.
         after = self.time_left('game_1')
         picture = self.page.widget('game_1', 'Picture1')
